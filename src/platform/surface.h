@@ -1,0 +1,75 @@
+#pragma once
+// Pixel surfaces. Every surface is 32 bits per pixel laid out 0xAARRGGBB: an opaque
+// surface ignores (and keeps at 255) the top byte, a surface with per-pixel alpha uses it.
+#include <cstdint>
+#include <memory>
+#include "platform/color.h"
+
+struct SDL_Surface;
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+class Surface {
+public:
+    Surface() = default;
+    // Opaque surface, black.
+    static Surface opaque(int w, int h);
+    // Surface with per-pixel alpha, fully transparent.
+    static Surface with_alpha(int w, int h);
+    // Takes ownership of an SDL surface; converts it to one of our two layouts.
+    static Surface adopt(SDL_Surface* s);
+    // Wraps a surface owned by someone else (the window); not freed by us.
+    static Surface borrow(SDL_Surface* s);
+
+    explicit operator bool() const { return s_ != nullptr; }
+    int w() const;
+    int h() const;
+    bool has_alpha() const { return alpha_; }
+    SDL_Surface* sdl() const { return s_.get(); }
+
+    uint32_t* row(int y);
+    const uint32_t* row(int y) const;
+    // Out-of-range reads give transparent black; out-of-range writes do nothing.
+    Color get(int x, int y) const;
+    void set(int x, int y, Color c);
+
+    // Writes the colour unchanged (alpha stored on an alpha surface, dropped on an opaque one).
+    void fill(Color c);
+    void fill(Color c, Rect r);
+    // Each channel, alpha included, becomes the minimum of itself and the colour's.
+    void fill_min(Color c);
+
+    // Per-surface alpha: multiplies the per-pixel alpha when this surface is copied.
+    void set_alpha(uint8_t a) { surface_alpha_ = a; }
+    uint8_t alpha() const { return surface_alpha_; }
+
+    // Copies src with its top-left corner at (x, y) (real positions are cut toward zero),
+    // blending by src's per-pixel alpha times its surface alpha; clipped to this surface.
+    // Onto an alpha target the result alpha is the usual "over" composite.
+    void blit(const Surface& src, double x, double y);
+    void blit(const Surface& src, double x, double y, Rect src_rect);
+
+    Surface copy() const;
+    // A new surface of the same kind holding the given rectangle (clipped).
+    Surface sub(Rect r) const;
+
+private:
+    struct Deleter { void operator()(SDL_Surface* s) const; };
+    std::unique_ptr<SDL_Surface, Deleter> s_;
+    bool owned_ = true;
+    bool alpha_ = false;
+    uint8_t surface_alpha_ = 255;
+};
+
+// New surfaces of the same kind as the source.
+Surface flip_h(const Surface& src);
+// Positive degrees turn counter-clockwise on screen; the result is the turned image's
+// bounding box, new corners transparent (black on an opaque surface), nearest sampling.
+Surface rotate(const Surface& src, double degrees);
+// Bilinear scale; a same-size scale is a plain copy.
+Surface smooth_scale(const Surface& src, int w, int h);
+// Same, into an existing surface whose size is the target size.
+void smooth_scale_into(const Surface& src, Surface& dst);

@@ -1,0 +1,36 @@
+#pragma once
+// Scenes for the snapshot tool and cases for the benchmark register themselves from their
+// own files (tools/snapshot_*.cpp, tools/bench_*.cpp), so each subsystem adds its own.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+#include "platform/surface.h"
+
+struct SnapshotArgs {
+    std::string screen;          // --screen NAME
+    int level = 1;               // --level N
+    int frames = 0;              // --frames K
+    int width = 1920, height = 1080;  // --size WxH
+    std::string keys;            // --keys ... (scene-defined script)
+    std::vector<std::string> extra;   // anything else
+};
+
+// A scene renders and returns the picture to write.
+using SnapshotScene = std::function<Surface(const SnapshotArgs&)>;
+std::map<std::string, SnapshotScene>& snapshot_scenes();
+struct RegistrarEscena {
+    RegistrarEscena(const std::string& name, SnapshotScene fn) { snapshot_scenes()[name] = std::move(fn); }
+};
+
+// A bench case runs once per call; the benchmark repeats it and prints the median in ms.
+struct BenchCase {
+    std::string name;
+    std::function<void()> setup;   // run once before timing (may be empty)
+    std::function<void()> run;
+    int repeats = 30;
+};
+std::vector<BenchCase>& bench_cases();
+struct RegistrarBench {
+    explicit RegistrarBench(BenchCase c) { bench_cases().push_back(std::move(c)); }
+};
