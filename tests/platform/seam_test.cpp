@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -102,4 +103,17 @@ TEST(Texto, SplitsUtf8ByCodePoint) {
     ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(l[0], "¡");
     EXPECT_EQ(l[4], "!");
+}
+
+TEST(Salida, MissingFontEndsWithOneLineNamingTheFile) {
+    testing::internal::CaptureStderr();
+    try {
+        abrir_fuente("/nonexistent/Nunito-Black.ttf", 32);
+        FAIL() << "a missing font must end the program";
+    } catch (const ExitCalled& e) {
+        EXPECT_EQ(e.status, 1);
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("/nonexistent/Nunito-Black.ttf"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
