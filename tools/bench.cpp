@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
     for (auto& c : bench_cases()) {
         if (c.name.find(filtro) == std::string::npos) continue;
         if (c.setup) c.setup();
-        std::printf("%-50s %10.3f ms (median of %d)\n", c.name.c_str(), median_ms(c), c.repeats);
+        double ms = median_ms(c);
+        std::printf("%-50s %10.3f ms (median of %d)\n", c.name.c_str(), ms, c.repeats);
+        if (c.report) c.report(ms);
         std::fflush(stdout);
     }
     return 0;

@@ -29,6 +29,7 @@ struct BenchCase {
     std::function<void()> setup;   // run once before timing (may be empty)
     std::function<void()> run;
     int repeats = 30;
+    std::function<void(double)> report;   // called with the median in ms (may be empty)
 };
 std::vector<BenchCase>& bench_cases();
 struct RegistrarBench {

@@ -7,9 +7,19 @@
 
 struct SDL_Surface;
 
+// A real pixel position or size as a whole pixel: cut toward zero, the one rule for every
+// copy and primitive. NaN gives 0; values beyond a hundred million are held there.
+int to_pixel(double v);
+
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
     constexpr bool operator==(const Rect&) const = default;
+};
+
+// Frees an owned SDL surface; a borrowed one (owned false) is left alone.
+struct SurfaceDeleter {
+    bool owned = true;
+    void operator()(SDL_Surface* s) const;
 };
 
 class Surface {
@@ -21,7 +31,8 @@ public:
     static Surface with_alpha(int w, int h);
     // Takes ownership of an SDL surface; converts it to one of our two layouts.
     static Surface adopt(SDL_Surface* s);
-    // Wraps a surface owned by someone else (the window); not freed by us.
+    // Wraps a surface owned by someone else (the window); not freed by us. It is treated
+    // as opaque; a layout other than the two 32-bit ones gives an empty surface and a message.
     static Surface borrow(SDL_Surface* s);
 
     explicit operator bool() const { return s_ != nullptr; }
@@ -57,9 +68,9 @@ public:
     Surface sub(Rect r) const;
 
 private:
-    struct Deleter { void operator()(SDL_Surface* s) const; };
+    using Deleter = SurfaceDeleter;
+    static Surface make(int w, int h, bool alpha);
     std::unique_ptr<SDL_Surface, Deleter> s_;
-    bool owned_ = true;
     bool alpha_ = false;
     uint8_t surface_alpha_ = 255;
 };

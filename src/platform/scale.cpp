@@ -1,0 +1,188 @@
+// Bilinear scaling: fixed-point weights per column and per row, rows shared among a few
+// persistent worker threads for the large every-frame scales of the final composition.
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+#include "platform/surface.h"
+
+namespace {
+
+// One source pair and the weight (0..256) of the second for each output column or row.
+struct Tap {
+    int i0 = 0, i1 = 0;
+    uint32_t f = 0;
+};
+
+std::vector<Tap> taps(int src_n, int dst_n) {
+    std::vector<Tap> t(static_cast<size_t>(dst_n));
+    for (int d = 0; d < dst_n; ++d) {
+        // Pixel centres line up; the outermost output pixels hold the edge colours.
+        double pos = (d + 0.5) * src_n / dst_n - 0.5;
+        pos = std::clamp(pos, 0.0, double(src_n - 1));
+        int i0 = int(pos);
+        uint32_t f = uint32_t((pos - i0) * 256.0 + 0.5);
+        if (f >= 256) { ++i0; f = 0; }
+        i0 = std::min(i0, src_n - 1);
+        t[size_t(d)] = Tap{i0, std::min(i0 + 1, src_n - 1), f};
+    }
+    return t;
+}
+
+// All four channels at once, two per 32-bit lane pair.
+inline uint32_t lerp(uint32_t p, uint32_t q, uint32_t f) {
+    uint32_t g = 256 - f;
+    uint32_t rb = ((((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f) + 0x00800080u) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f) + 0x00800080u) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// A small pool kept for the life of the program; its destructor joins the workers at exit.
+class RowPool {
+public:
+    static RowPool& get() {
+        static RowPool pool;
+        return pool;
+    }
+    // Runs fn(0) .. fn(parts - 1), on the workers and the calling thread, and waits for all.
+    void run(int parts, const std::function<void(int)>& fn) {
+        std::lock_guard<std::mutex> one_caller(call_m_);
+        if (workers_.empty()) {
+            for (int i = 0; i < parts; ++i) fn(i);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> l(m_);
+            job_ = &fn;
+            parts_ = parts;
+            next_ = 0;
+            busy_ = int(workers_.size());
+            ++gen_;
+        }
+        wake_.notify_all();
+        for (int i; (i = next_++) < parts;) fn(i);
+        std::unique_lock<std::mutex> l(m_);
+        done_.wait(l, [&] { return busy_ == 0; });
+        job_ = nullptr;
+    }
+    ~RowPool() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : workers_) t.join();
+    }
+
+private:
+    RowPool() {
+        unsigned n = std::min(std::thread::hardware_concurrency(), 8u);
+        for (unsigned i = 1; i < n; ++i) workers_.emplace_back([this] { work(); });
+    }
+    void work() {
+        unsigned seen = 0;
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            wake_.wait(l, [&] { return stop_ || gen_ != seen; });
+            if (stop_) return;
+            seen = gen_;
+            const auto* job = job_;
+            int parts = parts_;
+            l.unlock();
+            for (int i; (i = next_++) < parts;) (*job)(i);
+            l.lock();
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+    std::mutex call_m_, m_;
+    std::condition_variable wake_, done_;
+    const std::function<void(int)>* job_ = nullptr;
+    int parts_ = 0, busy_ = 0;
+    std::atomic<int> next_{0};
+    unsigned gen_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> workers_;
+};
+
+// Output rows y0..y1-1. Each source row is stretched across once into a cache of two rows,
+// then every output row is a straight (vectorisable) mix of the two rows around it.
+// `top` is OR-ed into every result: 0xFF000000 when an opaque source goes into an alpha target.
+void scale_rows(const Surface& src, Surface& dst, const std::vector<Tap>& tx, const std::vector<Tap>& ty,
+                uint32_t top, int y0, int y1) {
+    const size_t dw = size_t(dst.w());
+    std::vector<uint32_t> cache[2] = {std::vector<uint32_t>(dw), std::vector<uint32_t>(dw)};
+    int held[2] = {-1, -1};
+    auto across = [&](int sy) -> const uint32_t* {
+        for (int k = 0; k < 2; ++k)
+            if (held[k] == sy) return cache[k].data();
+        // Replace the row not needed by the current output row's other tap.
+        int k = held[0] < held[1] ? 0 : 1;
+        const uint32_t* line = src.row(sy);
+        uint32_t* out = cache[k].data();
+        for (size_t x = 0; x < dw; ++x) out[x] = lerp(line[tx[x].i0], line[tx[x].i1], tx[x].f) | top;
+        held[k] = sy;
+        return out;
+    };
+    for (int y = y0; y < y1; ++y) {
+        const Tap& t = ty[size_t(y)];
+        uint32_t* out = dst.row(y);
+        const uint32_t* a = across(t.i0);
+        if (t.f == 0) {
+            std::memcpy(out, a, dw * 4);
+            continue;
+        }
+        const uint32_t* b = across(t.i1);
+        if (held[0] != t.i0 && held[1] != t.i0) a = across(t.i0);  // evicted by b
+        const uint32_t f = t.f;
+        for (size_t x = 0; x < dw; ++x) out[x] = lerp(a[x], b[x], f);
+    }
+}
+
+}  // namespace
+
+void smooth_scale_into(const Surface& src, Surface& dst) {
+    if (!dst || dst.w() == 0 || dst.h() == 0) return;
+    if (!src || src.w() == 0 || src.h() == 0) {
+        dst.fill(Color(0, 0, 0, 0));
+        return;
+    }
+    if (src.sdl() == dst.sdl()) return;
+    const uint32_t top = dst.has_alpha() && !src.has_alpha() ? 0xFF000000u : 0;
+    if (src.w() == dst.w() && src.h() == dst.h()) {
+        for (int y = 0; y < src.h(); ++y) {
+            std::memcpy(dst.row(y), src.row(y), size_t(src.w()) * 4);
+            if (top) for (int x = 0; x < src.w(); ++x) dst.row(y)[x] |= top;
+        }
+        return;
+    }
+    const auto tx = taps(src.w(), dst.w());
+    const auto ty = taps(src.h(), dst.h());
+    const int h = dst.h();
+    // Threads pay only on large pictures.
+    const long pixels = long(dst.w()) * h;
+    const int parts = pixels < 150000 ? 1 : std::min(h, 16);
+    if (parts == 1) {
+        scale_rows(src, dst, tx, ty, top, 0, h);
+        return;
+    }
+    RowPool::get().run(parts, [&](int p) {
+        scale_rows(src, dst, tx, ty, top, h * p / parts, h * (p + 1) / parts);
+    });
+}
+
+Surface smooth_scale(const Surface& src, int w, int h) {
+    if (!src) return Surface();
+    if (w < 0 || h < 0) {
+        std::fprintf(stderr, "smooth scale to negative size %dx%d: made it empty\n", w, h);
+        w = std::max(w, 0);
+        h = std::max(h, 0);
+    }
+    Surface out = src.has_alpha() ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
+    if (out) smooth_scale_into(src, out);
+    return out;
+}

@@ -1,0 +1,271 @@
+#include "platform/surface.h"
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+namespace {
+constexpr uint32_t kOpaqueFormat = SDL_PIXELFORMAT_RGB888;   // XRGB8888
+constexpr uint32_t kAlphaFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr uint32_t kTop = 0xFF000000u;
+
+// Rounded x / 255 for x in [0, 65535].
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline uint32_t chan(uint32_t p, int shift) { return (p >> shift) & 255u; }
+
+// Source over an opaque pixel with weight sa (1..254).
+inline uint32_t mix_opaque(uint32_t s, uint32_t d, uint32_t sa) {
+    uint32_t da = 255 - sa, out = kTop;
+    for (int sh = 0; sh <= 16; sh += 8) out |= div255(chan(s, sh) * sa + chan(d, sh) * da) << sh;
+    return out;
+}
+
+// Source over a pixel with its own alpha: colours weighted by each side's share of the result.
+inline uint32_t mix_over(uint32_t s, uint32_t d, uint32_t sa) {
+    uint32_t ws = sa * 255, wd = (d >> 24) * (255 - sa), tot = ws + wd;
+    if (tot == 0) return 0;
+    uint32_t out = div255(tot) << 24;
+    for (int sh = 0; sh <= 16; sh += 8)
+        out |= ((chan(s, sh) * ws + chan(d, sh) * wd + tot / 2) / tot) << sh;
+    return out;
+}
+
+// Intersection of r with the rectangle (0, 0, w, h).
+Rect clip_to(Rect r, int w, int h) {
+    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    int x1 = std::min(r.x + r.w, w), y1 = std::min(r.y + r.h, h);
+    if (x1 <= x0 || y1 <= y0) return Rect{0, 0, 0, 0};
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+int to_pixel(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lim = 1e8;
+    return static_cast<int>(std::clamp(v, -lim, lim));
+}
+
+void SurfaceDeleter::operator()(SDL_Surface* s) const {
+    if (owned) SDL_FreeSurface(s);
+}
+
+Surface Surface::make(int w, int h, bool alpha) {
+    if (w < 0 || h < 0) {
+        std::fprintf(stderr, "surface of negative size %dx%d asked for; made it empty\n", w, h);
+        w = std::max(w, 0);
+        h = std::max(h, 0);
+    }
+    Surface out;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, alpha ? kAlphaFormat : kOpaqueFormat);
+    if (!s) {
+        std::fprintf(stderr, "cannot make a %dx%d surface: %s\n", w, h, SDL_GetError());
+        return out;
+    }
+    out.s_.reset(s);
+    out.alpha_ = alpha;
+    return out;
+}
+
+// New pixels are zero: black, and get() reads the unused top byte of an opaque pixel as 255.
+Surface Surface::opaque(int w, int h) { return make(w, h, false); }
+
+Surface Surface::with_alpha(int w, int h) { return make(w, h, true); }
+
+Surface Surface::adopt(SDL_Surface* s) {
+    Surface out;
+    if (!s) {
+        std::fprintf(stderr, "no surface to adopt: %s\n", SDL_GetError());
+        return out;
+    }
+    std::unique_ptr<SDL_Surface, Deleter> held(s);
+    bool alpha = s->format->Amask != 0 || SDL_HasColorKey(s);
+    uint32_t want = alpha ? kAlphaFormat : kOpaqueFormat;
+    if (s->format->format != want) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, want, 0);
+        if (!c) {
+            std::fprintf(stderr, "cannot convert a surface to 32 bits: %s\n", SDL_GetError());
+            return out;
+        }
+        held.reset(c);
+    }
+    SDL_SetSurfaceRLE(held.get(), 0);
+    SDL_SetColorKey(held.get(), SDL_FALSE, 0);
+    out.s_ = std::move(held);
+    out.alpha_ = alpha;
+    return out;
+}
+
+Surface Surface::borrow(SDL_Surface* s) {
+    Surface out;
+    if (!s) return out;
+    if (s->format->format != kOpaqueFormat && s->format->format != kAlphaFormat) {
+        std::fprintf(stderr, "cannot draw on a surface in pixel layout %s\n",
+                     SDL_GetPixelFormatName(s->format->format));
+        return out;
+    }
+    out.s_ = std::unique_ptr<SDL_Surface, Deleter>(s, Deleter{false});
+    out.alpha_ = false;
+    return out;
+}
+
+int Surface::w() const { return s_ ? s_->w : 0; }
+int Surface::h() const { return s_ ? s_->h : 0; }
+
+uint32_t* Surface::row(int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s_->pixels) + ptrdiff_t(y) * s_->pitch);
+}
+const uint32_t* Surface::row(int y) const {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s_->pixels) + ptrdiff_t(y) * s_->pitch);
+}
+
+Color Surface::get(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w() || y >= h()) return Color(0, 0, 0, 0);
+    uint32_t p = row(y)[x];
+    return Color::from_argb(alpha_ ? p : (p | kTop));
+}
+
+void Surface::set(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= w() || y >= h()) return;
+    row(y)[x] = alpha_ ? c.argb() : (c.argb() | kTop);
+}
+
+void Surface::fill(Color c) { fill(c, Rect{0, 0, w(), h()}); }
+
+void Surface::fill(Color c, Rect r) {
+    r = clip_to(r, w(), h());
+    uint32_t p = alpha_ ? c.argb() : (c.argb() | kTop);
+    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(row(y) + r.x, r.w, p);
+}
+
+void Surface::fill_min(Color c) {
+    uint32_t m = alpha_ ? c.argb() : (c.argb() | kTop);
+    for (int y = 0; y < h(); ++y) {
+        uint32_t* p = row(y);
+        for (int x = 0; x < w(); ++x) {
+            uint32_t v = p[x], out = 0;
+            for (int sh = 0; sh <= 24; sh += 8) out |= std::min(chan(v, sh), chan(m, sh)) << sh;
+            p[x] = alpha_ ? out : (out | kTop);
+        }
+    }
+}
+
+void Surface::blit(const Surface& src, double x, double y) { blit(src, x, y, Rect{0, 0, src.w(), src.h()}); }
+
+void Surface::blit(const Surface& src, double fx, double fy, Rect sr) {
+    if (!*this || !src) return;
+    if (src.sdl() == sdl()) {  // copying a surface onto itself: read from a snapshot
+        Surface snap = src.copy();
+        blit(snap, fx, fy, sr);
+        return;
+    }
+    sr = clip_to(sr, src.w(), src.h());
+    int dx = to_pixel(fx), dy = to_pixel(fy);
+    Rect dr = clip_to(Rect{dx, dy, sr.w, sr.h}, w(), h());
+    if (dr.w == 0) return;
+    int sx0 = sr.x + (dr.x - dx), sy0 = sr.y + (dr.y - dy);
+    uint32_t sa_surf = src.alpha();
+    for (int j = 0; j < dr.h; ++j) {
+        const uint32_t* s = src.row(sy0 + j) + sx0;
+        uint32_t* d = row(dr.y + j) + dr.x;
+        if (!src.has_alpha() && sa_surf == 255) {
+            for (int i = 0; i < dr.w; ++i) d[i] = s[i] | kTop;
+            continue;
+        }
+        for (int i = 0; i < dr.w; ++i) {
+            uint32_t pa = src.has_alpha() ? (s[i] >> 24) : 255;
+            uint32_t sa = sa_surf == 255 ? pa : div255(pa * sa_surf);
+            if (sa == 0) continue;
+            if (sa == 255) d[i] = s[i] | kTop;
+            else d[i] = alpha_ ? mix_over(s[i], d[i], sa) : mix_opaque(s[i], d[i], sa);
+        }
+    }
+}
+
+Surface Surface::copy() const {
+    Surface out = sub(Rect{0, 0, w(), h()});
+    out.surface_alpha_ = surface_alpha_;
+    return out;
+}
+
+Surface Surface::sub(Rect r) const {
+    if (!*this) return Surface();
+    r = clip_to(r, w(), h());
+    Surface out = make(r.w, r.h, alpha_);
+    if (!out) return out;
+    for (int y = 0; y < r.h; ++y) std::memcpy(out.row(y), row(r.y + y) + r.x, size_t(r.w) * 4);
+    return out;
+}
+
+namespace {
+Surface same_kind(const Surface& src, int w, int h) {
+    return src.has_alpha() ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
+}
+}  // namespace
+
+Surface flip_h(const Surface& src) {
+    if (!src) return Surface();
+    Surface out = same_kind(src, src.w(), src.h());
+    if (!out) return out;
+    int w = src.w();
+    for (int y = 0; y < src.h(); ++y) {
+        const uint32_t* s = src.row(y);
+        uint32_t* d = out.row(y);
+        for (int x = 0; x < w; ++x) d[x] = s[w - 1 - x];
+    }
+    return out;
+}
+
+Surface rotate(const Surface& src, double degrees) {
+    if (!src) return Surface();
+    if (!std::isfinite(degrees)) {
+        std::fprintf(stderr, "rotation by %f degrees: left the image unturned\n", degrees);
+        Surface c = src.copy();
+        c.set_alpha(255);
+        return c;
+    }
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) d += 360.0;
+    const int w = src.w(), h = src.h();
+    // Quarter turns are exact index shuffles.
+    for (int q = 0; q < 4; ++q) {
+        if (std::fabs(d - 90.0 * q) > 1e-9 && !(q == 0 && std::fabs(d - 360.0) <= 1e-9)) continue;
+        bool swap = q % 2 == 1;
+        Surface out = same_kind(src, swap ? h : w, swap ? w : h);
+        if (!out) return out;
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* s = src.row(y);
+            for (int x = 0; x < w; ++x) {
+                int nx = x, ny = y;
+                if (q == 1) { nx = y; ny = w - 1 - x; }          // counter-clockwise
+                else if (q == 2) { nx = w - 1 - x; ny = h - 1 - y; }
+                else if (q == 3) { nx = h - 1 - y; ny = x; }     // clockwise
+                out.row(ny)[nx] = s[x];
+            }
+        }
+        return out;
+    }
+    const double th = d * std::numbers::pi / 180.0, c = std::cos(th), s = std::sin(th);
+    const int nw = int(std::ceil(w * std::fabs(c) + h * std::fabs(s) - 1e-6));
+    const int nh = int(std::ceil(w * std::fabs(s) + h * std::fabs(c) - 1e-6));
+    Surface out = same_kind(src, nw, nh);
+    if (!out) return out;
+    for (int y = 0; y < nh; ++y) {
+        uint32_t* o = out.row(y);
+        double v = y + 0.5 - nh / 2.0;
+        for (int x = 0; x < nw; ++x) {
+            double u = x + 0.5 - nw / 2.0;
+            // Screen y points down, so a counter-clockwise turn maps a source offset (p, q)
+            // to (p c + q s, -p s + q c); this is its inverse.
+            int sx = int(std::floor(u * c - v * s + w / 2.0));
+            int sy = int(std::floor(u * s + v * c + h / 2.0));
+            if (sx >= 0 && sy >= 0 && sx < w && sy < h) o[x] = src.row(sy)[sx];
+        }
+    }
+    return out;
+}

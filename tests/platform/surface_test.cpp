@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include "platform/surface.h"
+
+namespace {
+
+void expect_near(Color got, Color want, int tol = 1) {
+    EXPECT_LE(std::abs(got.r - want.r), tol) << "r " << int(got.r) << " vs " << int(want.r);
+    EXPECT_LE(std::abs(got.g - want.g), tol) << "g " << int(got.g) << " vs " << int(want.g);
+    EXPECT_LE(std::abs(got.b - want.b), tol) << "b " << int(got.b) << " vs " << int(want.b);
+    EXPECT_LE(std::abs(got.a - want.a), tol) << "a " << int(got.a) << " vs " << int(want.a);
+}
+
+// Every pixel distinct, so a misplaced one shows.
+Surface numbered(int w, int h, bool alpha) {
+    Surface s = alpha ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s.set(x, y, Color(x * 10, y * 10, 100, alpha ? 200 : 255));
+    return s;
+}
+
+TEST(SurfaceLayout, NewSurfacesAndWrites) {
+    Surface o = Surface::opaque(4, 3), a = Surface::with_alpha(4, 3);
+    EXPECT_EQ(o.w(), 4);
+    EXPECT_EQ(o.h(), 3);
+    EXPECT_FALSE(o.has_alpha());
+    EXPECT_TRUE(a.has_alpha());
+    EXPECT_EQ(o.get(1, 1), Color(0, 0, 0, 255));
+    EXPECT_EQ(a.get(1, 1), Color(0, 0, 0, 0));
+    o.fill(Color(1, 2, 3, 40));
+    a.fill(Color(1, 2, 3, 40));
+    EXPECT_EQ(o.get(3, 2), Color(1, 2, 3, 255));  // alpha dropped
+    EXPECT_EQ(a.get(3, 2), Color(1, 2, 3, 40));   // alpha stored
+    EXPECT_EQ(a.get(-1, 0), Color(0, 0, 0, 0));
+    EXPECT_EQ(a.get(4, 0), Color(0, 0, 0, 0));
+    a.set(9, 9, Color(9, 9, 9));  // ignored
+    a.fill(Color(50, 60, 70, 80), Rect{-2, 1, 4, 10});
+    EXPECT_EQ(a.get(0, 1), Color(50, 60, 70, 80));
+    EXPECT_EQ(a.get(1, 2), Color(50, 60, 70, 80));
+    EXPECT_EQ(a.get(2, 1), Color(1, 2, 3, 40));
+    EXPECT_EQ(a.get(0, 0), Color(1, 2, 3, 40));
+    Surface empty = Surface::with_alpha(0, 12);  // an empty text
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(empty.w(), 0);
+    EXPECT_EQ(empty.h(), 12);
+}
+
+TEST(SurfaceLayout, MinimumBlendKeepsAlpha) {
+    Surface a = Surface::with_alpha(2, 1);
+    a.set(0, 0, Color(200, 100, 50, 180));
+    a.set(1, 0, Color(0, 0, 0, 0));
+    a.fill_min(Color(0, 0, 0, 255));
+    EXPECT_EQ(a.get(0, 0), Color(0, 0, 0, 180));
+    EXPECT_EQ(a.get(1, 0), Color(0, 0, 0, 0));
+    a.set(0, 0, Color(200, 100, 50, 180));
+    a.fill_min(Color(120, 255, 10, 90));
+    EXPECT_EQ(a.get(0, 0), Color(120, 100, 10, 90));
+    Surface o = Surface::opaque(1, 1);
+    o.fill(Color(200, 100, 50));
+    o.fill_min(Color(120, 255, 10, 0));
+    EXPECT_EQ(o.get(0, 0), Color(120, 100, 10, 255));
+}
+
+TEST(SurfaceLayout, AdoptConvertsToOneOfTheTwoLayouts) {
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(rgb, nullptr);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 10, 20, 30));
+    Surface o = Surface::adopt(rgb);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o.has_alpha());
+    EXPECT_EQ(o.get(1, 1), Color(10, 20, 30, 255));
+
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(rgba, nullptr);
+    SDL_FillRect(rgba, nullptr, SDL_MapRGBA(rgba->format, 10, 20, 30, 40));
+    Surface a = Surface::adopt(rgba);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a.has_alpha());
+    EXPECT_EQ(SDL_PIXELFORMAT_ARGB8888, a.sdl()->format->format);
+    EXPECT_EQ(a.get(0, 1), Color(10, 20, 30, 40));
+
+    EXPECT_FALSE(Surface::adopt(nullptr));
+}
+
+TEST(SurfaceLayout, BorrowedSurfaceIsNotFreed) {
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(own, nullptr);
+    {
+        Surface b = Surface::borrow(own);
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b.has_alpha());
+        b.fill(Color(7, 8, 9));
+    }
+    EXPECT_EQ(own->refcount, 1);
+    EXPECT_EQ(static_cast<uint32_t*>(own->pixels)[4] & 0xFFFFFFu, 0x070809u);
+    SDL_FreeSurface(own);
+    SDL_Surface* odd = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 16, SDL_PIXELFORMAT_RGB565);
+    EXPECT_FALSE(Surface::borrow(odd));
+    SDL_FreeSurface(odd);
+}
+
+struct BlitCase {
+    std::string name;
+    bool src_alpha;
+    Color src;
+    uint8_t surface_alpha;
+    bool dst_alpha;
+    Color dst;
+    Color want;
+};
+
+TEST(SurfaceBlit, BlendsByPixelAlphaTimesSurfaceAlpha) {
+    const std::vector<BlitCase> cases = {
+        {"surface 128 over pixel 128 weighs about 64", true, {255, 255, 255, 128}, 128, false, {0, 0, 0}, {64, 64, 64, 255}},
+        {"pixel alpha alone", true, {255, 0, 0, 128}, 255, false, {0, 0, 255}, {128, 0, 127, 255}},
+        {"opaque source is a copy", false, {10, 20, 30}, 255, false, {200, 200, 200}, {10, 20, 30, 255}},
+        {"opaque source onto alpha target", false, {10, 20, 30}, 255, true, {0, 0, 0, 0}, {10, 20, 30, 255}},
+        {"opaque source with surface alpha", false, {200, 0, 0}, 128, false, {0, 0, 200}, {100, 0, 100, 255}},
+        {"transparent pixel leaves the target", true, {255, 0, 0, 0}, 255, false, {1, 2, 3}, {1, 2, 3, 255}},
+        {"surface alpha 0 leaves the target", true, {255, 0, 0, 255}, 0, true, {1, 2, 3, 4}, {1, 2, 3, 4}},
+        {"over a transparent target keeps the colour", true, {255, 0, 0, 128}, 255, true, {0, 0, 0, 0}, {255, 0, 0, 128}},
+        {"over an opaque pixel of an alpha target", true, {0, 0, 255, 128}, 255, true, {255, 0, 0, 255}, {127, 0, 128, 255}},
+        {"over a half-covered pixel", true, {0, 0, 0, 128}, 255, true, {255, 255, 255, 128}, {85, 85, 85, 192}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface src = c.src_alpha ? Surface::with_alpha(1, 1) : Surface::opaque(1, 1);
+        src.fill(c.src);
+        src.set_alpha(c.surface_alpha);
+        Surface dst = c.dst_alpha ? Surface::with_alpha(1, 1) : Surface::opaque(1, 1);
+        dst.fill(c.dst);
+        dst.blit(src, 0, 0);
+        expect_near(dst.get(0, 0), c.want);
+    }
+}
+
+TEST(SurfaceBlit, ClipsAtNegativeAndFarPositions) {
+    Surface src = numbered(4, 4, false);
+    Surface dst = Surface::opaque(3, 3);
+    dst.blit(src, -2, -1);
+    EXPECT_EQ(dst.get(0, 0), src.get(2, 1));
+    EXPECT_EQ(dst.get(1, 2), src.get(3, 3));
+    EXPECT_EQ(dst.get(2, 0), Color(0, 0, 0));  // past the source's right edge
+    // Real positions are cut toward zero: -1.7 lands at -1, 0.9 at 0.
+    Surface d2 = Surface::opaque(3, 3);
+    d2.blit(src, -1.7, 0.9);
+    EXPECT_EQ(d2.get(0, 0), src.get(1, 0));
+    Surface d3 = Surface::opaque(3, 3);
+    d3.blit(src, 3, 0);
+    d3.blit(src, -4, 0);
+    d3.blit(src, 1e30, -1e30);
+    EXPECT_EQ(d3.get(0, 0), Color(0, 0, 0));
+    // A source rectangle picks a part of the source.
+    Surface d4 = Surface::opaque(3, 3);
+    d4.blit(src, 1, 1, Rect{2, 2, 5, 5});
+    EXPECT_EQ(d4.get(1, 1), src.get(2, 2));
+    EXPECT_EQ(d4.get(2, 2), src.get(3, 3));
+    EXPECT_EQ(d4.get(0, 0), Color(0, 0, 0));
+}
+
+TEST(SurfaceCopies, CopySubAndFlip) {
+    Surface src = numbered(4, 3, true);
+    src.set_alpha(77);
+    Surface c = src.copy();
+    EXPECT_EQ(c.alpha(), 77);
+    EXPECT_TRUE(c.has_alpha());
+    src.set(0, 0, Color(1, 1, 1, 1));
+    EXPECT_EQ(c.get(0, 0), Color(0, 0, 100, 200));  // independent pixels
+    Surface s = src.sub(Rect{2, 1, 5, 5});
+    EXPECT_EQ(s.w(), 2);
+    EXPECT_EQ(s.h(), 2);
+    EXPECT_EQ(s.get(0, 0), src.get(2, 1));
+    Surface f = flip_h(src);
+    EXPECT_EQ(f.w(), 4);
+    EXPECT_TRUE(f.has_alpha());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(f.get(x, y), src.get(3 - x, y));
+}
+
+TEST(SurfaceRotate, QuarterTurnsAreExact) {
+    // Marked image 3 wide, 2 high: red at the top-right corner.
+    Surface src = Surface::with_alpha(3, 2);
+    src.fill(Color(0, 0, 255, 255));
+    src.set(2, 0, Color(255, 0, 0, 255));
+    struct Turn {
+        double deg;
+        int w, h, mx, my;
+    };
+    // Counter-clockwise on screen: +90 carries the top-right corner to the top-left.
+    for (Turn t : {Turn{90, 2, 3, 0, 0}, Turn{-270, 2, 3, 0, 0}, Turn{180, 3, 2, 0, 1}, Turn{-90, 2, 3, 1, 2},
+                   Turn{270, 2, 3, 1, 2}, Turn{360, 3, 2, 2, 0}, Turn{0, 3, 2, 2, 0}}) {
+        SCOPED_TRACE(t.deg);
+        Surface r = rotate(src, t.deg);
+        ASSERT_EQ(r.w(), t.w);
+        ASSERT_EQ(r.h(), t.h);
+        int red = 0;
+        for (int y = 0; y < r.h(); ++y)
+            for (int x = 0; x < r.w(); ++x) red += r.get(x, y) == Color(255, 0, 0, 255);
+        EXPECT_EQ(red, 1);
+        EXPECT_EQ(r.get(t.mx, t.my), Color(255, 0, 0, 255));
+    }
+}
+
+TEST(SurfaceRotate, TurnedImageFillsItsBoundingBoxWithTransparentCorners) {
+    Surface src = Surface::with_alpha(20, 10);
+    src.fill(Color(255, 255, 255, 255));
+    src.fill(Color(255, 0, 0, 255), Rect{15, 0, 5, 10});  // right end red
+    Surface r = rotate(src, 30);
+    // Bounding box of a 20 x 10 image turned by 30 degrees: 22.3 x 18.7.
+    EXPECT_EQ(r.w(), 23);
+    EXPECT_EQ(r.h(), 19);
+    EXPECT_EQ(r.get(0, 0), Color(0, 0, 0, 0));
+    EXPECT_EQ(r.get(r.w() - 1, r.h() - 1), Color(0, 0, 0, 0));
+    EXPECT_EQ(r.get(r.w() / 2, r.h() / 2), Color(255, 255, 255, 255));
+    // Turned counter-clockwise, the red right end rises: it shows right of centre, above the middle.
+    EXPECT_EQ(r.get(r.w() / 2 + 7, r.h() / 2 - 4), Color(255, 0, 0, 255));
+    Surface o = rotate(Surface::opaque(5, 5), 45);
+    EXPECT_FALSE(o.has_alpha());
+    EXPECT_EQ(o.get(0, 0), Color(0, 0, 0, 255));
+}
+
+TEST(SurfaceScale, SameSizeIsACopy) {
+    Surface src = numbered(7, 5, true);
+    Surface s = smooth_scale(src, 7, 5);
+    ASSERT_EQ(s.w(), 7);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) ASSERT_EQ(s.get(x, y), src.get(x, y));
+}
+
+TEST(SurfaceScale, TwoColourSplitKeepsItsColoursAtTheEnds) {
+    // Large enough to be shared among the worker threads.
+    for (auto [w, h] : {std::pair{8, 4}, std::pair{1440, 1080}}) {
+        SCOPED_TRACE(w);
+        Surface src = Surface::opaque(8, 4);
+        src.fill(Color(255, 0, 0));
+        src.fill(Color(0, 0, 255), Rect{4, 0, 4, 4});
+        Surface s = smooth_scale(src, w * 4, h);
+        ASSERT_EQ(s.w(), w * 4);
+        ASSERT_EQ(s.h(), h);
+        for (int y = 0; y < h; ++y) {
+            ASSERT_EQ(s.get(0, y), Color(255, 0, 0)) << y;
+            ASSERT_EQ(s.get(s.w() - 1, y), Color(0, 0, 255)) << y;
+        }
+        // Smooth, not nearest: the seam holds a mix.
+        Color mid = s.get(s.w() / 2, h / 2);
+        EXPECT_GT(mid.r, 40);
+        EXPECT_GT(mid.b, 40);
+    }
+}
+
+TEST(SurfaceScale, DownscaleAndAlphaAndInto) {
+    Surface src = Surface::with_alpha(10, 10);
+    src.fill(Color(40, 80, 120, 200));
+    Surface s = smooth_scale(src, 3, 2);
+    EXPECT_TRUE(s.has_alpha());
+    EXPECT_EQ(s.get(1, 1), Color(40, 80, 120, 200));
+    // An opaque picture scaled into an alpha surface comes out opaque.
+    Surface o = Surface::opaque(4, 4);
+    o.fill(Color(9, 9, 9));
+    Surface dst = Surface::with_alpha(9, 6);
+    smooth_scale_into(o, dst);
+    EXPECT_EQ(dst.get(8, 5), Color(9, 9, 9, 255));
+    EXPECT_EQ(smooth_scale(src, 0, 5).w(), 0);
+    EXPECT_EQ(smooth_scale(src, -3, 5).w(), 0);
+}
+
+}  // namespace
