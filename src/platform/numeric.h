@@ -10,6 +10,8 @@ constexpr int64_t floordiv(int64_t a, int64_t b) {
     return q;
 }
 constexpr int64_t floormod(int64_t a, int64_t b) { return a - floordiv(a, b) * b; }
+constexpr int floordiv(int a, int b) { return static_cast<int>(floordiv(int64_t(a), int64_t(b))); }
+constexpr int floormod(int a, int b) { return static_cast<int>(floormod(int64_t(a), int64_t(b))); }
 inline double floordiv(double a, double b) { return std::floor(a / b); }
 inline double floormod(double a, double b) { return a - std::floor(a / b) * b; }
 // Cell index of a world coordinate (floor, so negative coordinates lie outside the grid).
