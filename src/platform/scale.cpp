@@ -165,7 +165,7 @@ void smooth_scale_into(const Surface& src, Surface& dst) {
     const int h = dst.h();
     // Threads pay only on large pictures.
     const long pixels = long(dst.w()) * h;
-    const int parts = pixels < 150000 ? 1 : std::min(h, 16);
+    const int parts = pixels < 150000 ? 1 : std::min(h, 32);
     if (parts == 1) {
         scale_rows(src, dst, tx, ty, top, 0, h);
         return;
@@ -182,7 +182,8 @@ Surface smooth_scale(const Surface& src, int w, int h) {
         w = std::max(w, 0);
         h = std::max(h, 0);
     }
-    Surface out = src.has_alpha() ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
+    Surface out = src.w() > 0 && src.h() > 0 ? Surface::for_overwrite(w, h, src.has_alpha())
+                                             : (src.has_alpha() ? Surface::with_alpha(w, h) : Surface::opaque(w, h));
     if (out) smooth_scale_into(src, out);
     return out;
 }

@@ -72,6 +72,24 @@ Surface Surface::make(int w, int h, bool alpha) {
     return out;
 }
 
+Surface Surface::for_overwrite(int w, int h, bool alpha) {
+    if (w <= 0 || h <= 0) return make(w, h, alpha);
+    // SDL would clear the pixels first; hand it memory it then owns and frees itself.
+    size_t pitch = size_t(w) * 4;
+    void* px = SDL_malloc(pitch * size_t(h));
+    SDL_Surface* s = px ? SDL_CreateRGBSurfaceWithFormatFrom(px, w, h, 32, int(pitch), alpha ? kAlphaFormat : kOpaqueFormat)
+                        : nullptr;
+    if (!s) {
+        SDL_free(px);
+        return make(w, h, alpha);
+    }
+    s->flags &= ~uint32_t(SDL_PREALLOC);
+    Surface out;
+    out.s_.reset(s);
+    out.alpha_ = alpha;
+    return out;
+}
+
 // New pixels are zero: black, and get() reads the unused top byte of an opaque pixel as 255.
 Surface Surface::opaque(int w, int h) { return make(w, h, false); }
 

@@ -29,6 +29,8 @@ public:
     static Surface opaque(int w, int h);
     // Surface with per-pixel alpha, fully transparent.
     static Surface with_alpha(int w, int h);
+    // Pixels left undefined, for a result whose every pixel is written next (faster for big ones).
+    static Surface for_overwrite(int w, int h, bool alpha);
     // Takes ownership of an SDL surface; converts it to one of our two layouts.
     static Surface adopt(SDL_Surface* s);
     // Wraps a surface owned by someone else (the window); not freed by us. It is treated
