@@ -88,12 +88,12 @@ Surface escena(const SnapshotArgs&) {
     top.fill(Color(20, 20, 30));
     panel(top, 255);
     out.blit(top, 0, 0);
-    // Close-ups: small circles and rings, a rounded corner, the thin lines' ends.
-    out.blit(zoom(top, Rect{466, 12, 60, 40}, 4), 0, 2 * h);
-    out.blit(zoom(top, Rect{466, 72, 60, 40}, 4), 0, 2 * h + 160 + 4 - 164 + 164 - 4);
-    out.blit(zoom(top, Rect{368, 66, 30, 20}, 6), 250, 2 * h);
-    out.blit(zoom(top, Rect{316, 286, 40, 12}, 6), 440, 2 * h);
-    out.blit(zoom(top, Rect{0, 376, 40, 30}, 4), 440, 2 * h + 80);
+    // Close-ups: small circles and rings, a rounded corner, thin line ends, the glow line's end.
+    out.blit(zoom(top, Rect{466, 12, 60, 40}, 3), 0, 2 * h);
+    out.blit(zoom(top, Rect{466, 72, 60, 40}, 3), 0, 2 * h + 120);
+    out.blit(zoom(top, Rect{368, 66, 30, 20}, 6), 190, 2 * h);
+    out.blit(zoom(top, Rect{316, 286, 40, 12}, 6), 380, 2 * h);
+    out.blit(zoom(top, Rect{0, 376, 40, 30}, 4), 380, 2 * h + 80);
     // Alpha panel: the left half opaque colours, the right half at alpha 128, over a checkerboard.
     Surface al = Surface::with_alpha(w, h);
     panel(al, 255);

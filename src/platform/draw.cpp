@@ -203,7 +203,7 @@ void draw_circle(Surface& s, Color c, PointF centre, double radius, int width) {
     Writer w(s, c, p.x - r, p.y - r, p.x + r, p.y + r);
     if (w.empty()) return;
     auto outer = [&](int j) { return ellipse_row(cx, cy, ro, ro, j); };
-    if (width == 0 || width > r) {
+    if (width == 0 || width >= r) {
         fill_ring(w, outer, no_inner);
         return;
     }
