@@ -1,15 +1,31 @@
-// The level picture: floor or wall texture square by square.
+// The level picture, painted square by square once per level.
 #include "display/escenario.h"
+#include <string_view>
 #include "core/config.h"
+#include "display/neon.h"
+#include "display/rio.h"
 #include "maze/nivel.h"
+#include "maze/temas.h"
+#include "platform/draw.h"
 
-void dibujar_escenario(const Mapa& mapa, int /*nivel*/) {
-    for (size_t f = 0; f < mapa.size(); ++f)
-        for (size_t c = 0; c < mapa[f].size(); ++c) {
-            Rect r{int(c) * TILE_SIZE, int(f) * TILE_SIZE, TILE_SIZE, TILE_SIZE};
-            const Surface& src = mapa[f][c] == 1 ? texture_muro : texture_suelo;
-            surface_mapa.blit(src, r.x, r.y, r);
+void dibujar_escenario(const Mapa& mapa, int nivel) {
+    surface_mapa.fill(NEGRO);
+    if (mapa.empty()) return;
+    const int rows = int(mapa.size()), cols = int(mapa[0].size());
+    const int tema_id = obtener_tema(nivel);
+    const bool neon = std::string_view(TEMAS[tema_id].tipo) == "neon";
+    for (int f = 0; f < rows; ++f)
+        for (int c = 0; c < cols; ++c) {
+            const int x = c * TILE_SIZE, y = f * TILE_SIZE;
+            const Rect rect{x, y, TILE_SIZE, TILE_SIZE};
+            if (mapa[f][c] == 0) {
+                surface_mapa.blit(texture_suelo, x, y, rect);
+                if (neon) dibujar_muro_neon(surface_mapa, mapa, f, c, x, y);
+            } else if (tema_id == 4) {
+                surface_mapa.blit(generar_tile_rio(), x, y);
+            } else if (!neon) {
+                surface_mapa.blit(texture_muro, x, y, rect);
+                draw_rect(surface_mapa, NEGRO, RectF{double(x), double(y), double(TILE_SIZE), double(TILE_SIZE)}, 1);
+            }
         }
 }
-
-void dibujar_barrido_bonus(Surface& /*surf*/, double /*off_x*/, double /*off_y*/) {}

@@ -1,11 +1,109 @@
-// Level textures: floor and wall, painted once per level at the map's size.
+// Level textures: the floor and the wall, painted once per level at the map's size.
 #include "display/texturas.h"
+#include <algorithm>
+#include <string_view>
 #include "core/config.h"
 #include "maze/nivel.h"
+#include "maze/temas.h"
+#include "platform/draw.h"
+#include "platform/random.h"
 
 namespace {
-int tema_de(int n) { return n % 11 == 0 ? 8 : ((n - 1) / 5) % 8; }
+int canal(int v) { return std::clamp(v, 0, 255); }
+
+// Level tint by nivel mod 5 (paso per step, centred on the middle level), then the darkening
+// that grows by oscuro every 40 levels.
+Color matiz(Color c, int nivel, int paso, int oscuro) {
+    int desplaz = (nivel % 5) * paso - 2 * paso;
+    int osc = (nivel / 40) * oscuro;
+    auto ch = [&](int v) { return std::max(0, canal(v + desplaz) - osc); };
+    return Color(ch(c.r), ch(c.g), ch(c.b));
+}
+
+void linea(Surface& s, Color c, int x0, int y0, int x1, int y1) {
+    draw_line(s, c, PointF{double(x0), double(y0)}, PointF{double(x1), double(y1)}, 2);
+}
+
+// The 1x1 fully transparent stand-in of the themes whose walls are not textured.
+void sin_textura_muro() { texture_muro = Surface::with_alpha(1, 1); }
+
+void patron(Surface& t, std::string_view tipo, const ColoresMuro& k) {
+    const int w = t.w(), h = t.h();
+    if (tipo == "piedra") {
+        int n = (w * h) / 250;
+        for (int i = 0; i < n; ++i) {
+            int x = rand_int(0, w - 1);
+            int y = rand_int(0, h - 1);
+            int tono = rand_int(-25, 25);
+            draw_circle(t, con_tono(k.fondo, tono), PointF{double(x), double(y)}, 1);
+        }
+    } else if (tipo == "ladrillo") {
+        for (int y = 0; y < h; y += TILE_SIZE / 2) linea(t, k.sombra, 0, y, w, y);
+    } else if (tipo == "tronco") {
+        for (int x = 0; x < w; x += 6) linea(t, con_tono(k.fondo, rand_int(-20, 20)), x, 0, x, h);
+    } else if (tipo == "madera") {
+        for (int y = 0; y < h; y += 5) linea(t, con_tono(k.fondo, rand_int(-15, 15)), 0, y, w, y);
+    } else if (tipo == "hospital") {
+        const Color rojo(200, 0, 0);
+        const int grosor = TILE_SIZE / 3;
+        for (int x = 0; x < w; x += TILE_SIZE * 5)
+            for (int y = 0; y < h; y += TILE_SIZE * 5) {
+                double cx = x + TILE_SIZE * 1.5, cy = y + TILE_SIZE * 1.5;
+                draw_rect(t, rojo, RectF{cx - grosor / 2, cy - TILE_SIZE / 2, double(grosor), double(TILE_SIZE)});
+                draw_rect(t, rojo, RectF{cx - TILE_SIZE / 2, cy - grosor / 2, double(TILE_SIZE), double(grosor)});
+            }
+    }
+}
+
+void bisel(Surface& t, const ColoresMuro& k) {
+    const int w = t.w(), h = t.h(), T = TILE_SIZE;
+    for (int x = 0; x < w; x += T)
+        for (int y = 0; y < h; y += T) {
+            linea(t, k.brillo, x, y, x + T, y);
+            linea(t, k.brillo, x, y, x, y + T);
+            linea(t, k.sombra, x, y + T, x + T, y + T);
+            linea(t, k.sombra, x + T, y, x + T, y + T);
+        }
+}
 }  // namespace
 
-void generar_textura_suelo(int nivel) { texture_suelo.fill(TEMAS[tema_de(nivel)].suelo); }
-void generar_textura_muro(int nivel) { texture_muro.fill(TEMAS[tema_de(nivel)].muro); }
+Color con_tono(Color c, int tono) { return Color(canal(c.r + tono), canal(c.g + tono), canal(c.b + tono)); }
+
+ColoresMuro colores_muro(int nivel) {
+    const Tema& tema = TEMAS[obtener_tema(nivel)];
+    return ColoresMuro{matiz(tema.muro, nivel, 6, 12), matiz(tema.sombra, nivel, 6, 12),
+                       matiz(tema.brillo, nivel, 6, 12)};
+}
+
+Color color_suelo(int nivel) { return matiz(TEMAS[obtener_tema(nivel)].suelo, nivel, 4, 10); }
+
+void generar_textura_suelo(int nivel) {
+    const Color base = color_suelo(nivel);
+    Surface& t = texture_suelo;
+    t.fill(base);
+    const int w = t.w(), h = t.h();
+    for (int x = 0; x < w; x += 8)
+        for (int y = 0; y < h; y += 8) {
+            int tono = rand_int(-15, 15);
+            draw_circle(t, con_tono(base, tono), PointF{double(x + 2), double(y + 2)}, 1);
+        }
+}
+
+void generar_textura_muro(int nivel) {
+    const int tema_id = obtener_tema(nivel);
+    const std::string_view tipo = TEMAS[tema_id].tipo;
+    const ColoresMuro k = colores_muro(nivel);
+    // River walls are tiles and neon walls are lines: no wall texture for them.
+    if (tipo == "neon" || (tipo == "piedra" && tema_id == 4)) {
+        sin_textura_muro();
+        return;
+    }
+    texture_muro.fill(k.fondo);
+    patron(texture_muro, tipo, k);
+    bisel(texture_muro, k);
+}
+
+void liberar_texturas() {
+    texture_suelo = Surface();
+    texture_muro = Surface();
+}

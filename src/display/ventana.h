@@ -1,0 +1,37 @@
+#pragma once
+// The window, the two off-screen surfaces and the composition of a frame onto the display.
+#include <string>
+#include "core/config.h"
+#include "platform/surface.h"
+#include "platform/text.h"
+
+// The current display surface; fetched again after every mode change.
+inline Surface* screen = nullptr;
+inline Surface surface_game;  // the game view, GAME_W x GAME_H, opaque
+inline Surface surface_hud;   // the score panel, HUD_W x GAME_H, opaque
+inline bool fullscreen = false;
+inline int SCREEN_W = GAME_W + HUD_W;
+inline int SCREEN_H = GAME_H;
+
+// Where the game view and the panel go on a full-screen display of sw x sh, before shake.
+struct Composicion {
+    Rect juego;  // size and top-left corner of the scaled game view
+    Rect panel;  // size and top-left corner of the scaled panel
+    constexpr bool operator==(const Composicion&) const = default;
+};
+// The panel is scaled by the height ratio; the game view keeps its shape in what the scaled
+// panel leaves, so the pair always fits the display.
+Composicion calcular_composicion(int sw, int sh);
+
+void init_render();
+void toggle_fullscreen();
+// Composes surface_game and surface_hud onto the display, shaken while TEMBLOR_FRAMES is
+// above 0, and shows it.
+void render_final();
+// The shake of one composition: lowers TEMBLOR_FRAMES while it is above 0 and draws (dx, dy),
+// each from -6 to 6; (0, 0) without shake.
+std::pair<int, int> paso_temblor();
+
+// The text in color_texto with a one-pixel outline in color_borde, on a new transparent
+// surface 6 pixels wider and higher than the plain text; the text's top-left lies at (2, 2).
+Surface texto_con_borde(const std::string& texto, Font* fuente, Color color_texto, Color color_borde);
