@@ -161,6 +161,14 @@ TEST(SurfaceBlit, ClipsAtNegativeAndFarPositions) {
     EXPECT_EQ(d4.get(0, 0), Color(0, 0, 0));
 }
 
+TEST(SurfaceBlit, OntoItselfReadsTheOldPixels) {
+    Surface s = numbered(4, 1, false);
+    Surface before = s.copy();
+    s.blit(s, 1, 0);
+    EXPECT_EQ(s.get(0, 0), before.get(0, 0));
+    for (int x = 1; x < 4; ++x) EXPECT_EQ(s.get(x, 0), before.get(x - 1, 0));
+}
+
 TEST(SurfaceCopies, CopySubAndFlip) {
     Surface src = numbered(4, 3, true);
     src.set_alpha(77);
@@ -248,6 +256,19 @@ TEST(SurfaceScale, TwoColourSplitKeepsItsColoursAtTheEnds) {
         Color mid = s.get(s.w() / 2, h / 2);
         EXPECT_GT(mid.r, 40);
         EXPECT_GT(mid.b, 40);
+    }
+}
+
+TEST(SurfaceScale, WeightsFollowPixelCentres) {
+    Surface src = Surface::opaque(2, 1);
+    src.set(0, 0, Color(255, 0, 0));
+    src.set(1, 0, Color(0, 0, 255));
+    Surface s = smooth_scale(src, 8, 1);
+    // Output pixel d samples the source at (d + 0.5) / 4 - 0.5, held at the two ends.
+    const int red[8] = {255, 255, 223, 159, 96, 32, 0, 0};
+    for (int d = 0; d < 8; ++d) {
+        SCOPED_TRACE(d);
+        expect_near(s.get(d, 0), Color(red[d], 0, 255 - red[d]), 1);
     }
 }
 
