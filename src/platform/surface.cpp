@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <string>
+#include "platform/salida.h"
 
 namespace {
 constexpr uint32_t kOpaqueFormat = SDL_PIXELFORMAT_RGB888;   // XRGB8888
@@ -64,8 +66,8 @@ Surface Surface::make(int w, int h, bool alpha) {
     Surface out;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, alpha ? kAlphaFormat : kOpaqueFormat);
     if (!s) {
-        std::fprintf(stderr, "cannot make a %dx%d surface: %s\n", w, h, SDL_GetError());
-        return out;
+        // Out of memory or a size SDL refuses: nothing sensible can be drawn after this.
+        fallo_fatal("cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " surface", SDL_GetError());
     }
     out.s_.reset(s);
     out.alpha_ = alpha;
