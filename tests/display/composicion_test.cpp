@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+#include "core/estado.h"
+#include "core/recursos.h"
+#include "display/ventana.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.x << ", " << r.y << ", " << r.w << "x" << r.h << ")";
+}
+
+namespace {
+
+struct CasoComposicion {
+    int sw, sh;
+    Rect juego, panel;
+};
+
+TEST(Composicion, LayoutOfEveryDisplaySize) {
+    // 16:9 and 16:10 (and the window size): the layout as designed. 4:3 and 5:4: the game view
+    // shares the width left by the scaled panel, so nothing falls off the display.
+    const std::vector<CasoComposicion> casos{
+        {1008, 672, {0, 0, 896, 672}, {896, 0, 112, 672}},
+        {1280, 720, {100, 0, 960, 720}, {1060, 0, 120, 720}},
+        {1366, 768, {107, 0, 1024, 768}, {1131, 0, 128, 768}},
+        {1440, 900, {45, 0, 1200, 899}, {1245, 0, 150, 900}},
+        {1920, 1080, {150, 0, 1440, 1080}, {1590, 0, 180, 1080}},
+        {1024, 768, {0, 48, 896, 672}, {896, 0, 128, 768}},
+        {1280, 1024, {0, 96, 1110, 832}, {1110, 0, 170, 1024}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::to_string(k.sw) + "x" + std::to_string(k.sh));
+        Composicion c = calcular_composicion(k.sw, k.sh);
+        EXPECT_EQ(c.juego, k.juego);
+        EXPECT_EQ(c.panel, k.panel);
+    }
+}
+
+TEST(Composicion, NothingLeavesNarrowOrWideDisplays) {
+    for (int sw = 640; sw <= 4000; sw += 37)
+        for (int sh : {480, 600, 768, 1024, 1200, 1600, 2160}) {
+            Composicion c = calcular_composicion(sw, sh);
+            SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
+            EXPECT_GE(c.juego.x, 0);
+            EXPECT_GE(c.juego.y, 0);
+            EXPECT_LE(c.panel.x + c.panel.w, sw);
+            EXPECT_EQ(c.panel.x, c.juego.x + c.juego.w);
+            EXPECT_LE(c.juego.y + c.juego.h, sh);
+            EXPECT_EQ(c.panel.h, sh);
+            // Centred: the spare width is split with the odd pixel on the right.
+            int libre = sw - (c.juego.w + c.panel.w);
+            EXPECT_EQ(c.juego.x, libre / 2);
+        }
+}
+
+TEST(Composicion, TinyDisplayGivesEmptyGameViewNotNegativeSizes) {
+    Composicion c = calcular_composicion(50, 672);
+    EXPECT_EQ(c.juego.w, 0);
+    EXPECT_EQ(c.panel.w, 112);
+}
+
+struct CasoTemblor {
+    int antes, despues;
+    bool tiembla;
+};
+
+TEST(Temblor, CounterAndOffsets) {
+    const std::vector<CasoTemblor> casos{{0, 0, false}, {-3, -3, false}, {1, 0, true}, {2, 1, true}, {120, 119, true}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.antes);
+        seed_random(77);
+        TEMBLOR_FRAMES = k.antes;
+        auto [dx, dy] = paso_temblor();
+        EXPECT_EQ(TEMBLOR_FRAMES, k.despues);
+        if (!k.tiembla) {
+            EXPECT_EQ(dx, 0);
+            EXPECT_EQ(dy, 0);
+            continue;
+        }
+        seed_random(77);
+        int ex = rand_int(-6, 6);
+        int ey = rand_int(-6, 6);
+        EXPECT_EQ(dx, ex);
+        EXPECT_EQ(dy, ey);
+    }
+    TEMBLOR_FRAMES = 0;
+}
+
+TEST(Temblor, OffsetsCoverAllThirteenValues) {
+    seed_random(5);
+    std::vector<int> vistos(13, 0);
+    for (int i = 0; i < 2000; ++i) {
+        TEMBLOR_FRAMES = 1;
+        auto [dx, dy] = paso_temblor();
+        ASSERT_GE(dx, -6);
+        ASSERT_LE(dx, 6);
+        ASSERT_GE(dy, -6);
+        ASSERT_LE(dy, 6);
+        ++vistos[dx + 6];
+    }
+    for (int v : vistos) EXPECT_GT(v, 0);
+    TEMBLOR_FRAMES = 0;
+}
+
+// Composes onto a display surface of our own: no window is needed.
+class RenderFinal : public ::testing::Test {
+protected:
+    const Color kJuego{200, 10, 10}, kPanel{10, 10, 200}, kViejo{0, 255, 0};
+    Surface pantalla;
+    void SetUp() override {
+        surface_game = Surface::opaque(GAME_W, GAME_H);
+        surface_hud = Surface::opaque(HUD_W, GAME_H);
+        surface_game.fill(kJuego);
+        surface_hud.fill(kPanel);
+        TEMBLOR_FRAMES = 0;
+    }
+    void usar(int w, int h, bool completa) {
+        pantalla = Surface::opaque(w, h);
+        pantalla.fill(kViejo);
+        screen = &pantalla;
+        SCREEN_W = w;
+        SCREEN_H = h;
+        fullscreen = completa;
+    }
+    void TearDown() override {
+        screen = nullptr;
+        fullscreen = false;
+        SCREEN_W = GAME_W + HUD_W;
+        SCREEN_H = GAME_H;
+        TEMBLOR_FRAMES = 0;
+    }
+};
+
+TEST_F(RenderFinal, FullScreenPlacesBothOnBlack) {
+    usar(1024, 768, true);
+    render_final();
+    EXPECT_EQ(pantalla.get(0, 47), NEGRO);        // above the game view
+    EXPECT_EQ(pantalla.get(0, 48), kJuego);
+    EXPECT_EQ(pantalla.get(895, 719), kJuego);
+    EXPECT_EQ(pantalla.get(0, 720), NEGRO);       // below it
+    EXPECT_EQ(pantalla.get(896, 0), kPanel);
+    EXPECT_EQ(pantalla.get(1023, 767), kPanel);
+}
+
+TEST_F(RenderFinal, ShakeMovesBothCopiesAlikeAndLeavesNoTrail) {
+    usar(1920, 1080, true);
+    render_final();
+    seed_random(3);
+    int ex = rand_int(-6, 6), ey = rand_int(-6, 6);
+    ASSERT_TRUE(ex != 0 && ey != 0);  // this seed shakes both ways
+    seed_random(3);
+    TEMBLOR_FRAMES = 1;
+    render_final();
+    EXPECT_EQ(TEMBLOR_FRAMES, 0);
+    const int gx = 150 + ex, px = 1590 + ex;
+    EXPECT_EQ(pantalla.get(gx, 540), kJuego);
+    EXPECT_EQ(pantalla.get(gx - 1, 540), NEGRO);
+    EXPECT_EQ(pantalla.get(px - 1, 540), kJuego);
+    EXPECT_EQ(pantalla.get(px, 540), kPanel);
+    EXPECT_EQ(pantalla.get(px + 179, 540), kPanel);
+    EXPECT_EQ(pantalla.get(px + 180, 540), NEGRO);
+    // The strip the shift uncovers is black again, not the previous frame.
+    int borde_y = ey > 0 ? 0 : 1079;
+    EXPECT_EQ(pantalla.get(1000, borde_y), NEGRO);
+}
+
+TEST_F(RenderFinal, WindowedCopiesAtOwnSizeAndKeepsUncoveredStrip) {
+    usar(1008, 672, false);
+    render_final();
+    EXPECT_EQ(pantalla.get(0, 0), kJuego);
+    EXPECT_EQ(pantalla.get(895, 671), kJuego);
+    EXPECT_EQ(pantalla.get(896, 0), kPanel);
+    EXPECT_EQ(pantalla.get(1007, 671), kPanel);
+    pantalla.fill(kViejo);
+    seed_random(3);
+    int ex = rand_int(-6, 6), ey = rand_int(-6, 6);
+    seed_random(3);
+    TEMBLOR_FRAMES = 1;
+    render_final();
+    int vx = ex > 0 ? 0 : 1007, vy = ey > 0 ? 0 : 671;
+    EXPECT_EQ(pantalla.get(vx, vy), kViejo);
+    EXPECT_EQ(pantalla.get(896 + ex, 300), kPanel);
+    EXPECT_EQ(pantalla.get(895 + ex, 300), kJuego);
+}
+
+TEST_F(RenderFinal, ScalesSmoothlyNotByNearestPixel) {
+    // A hard black/white edge in the game view gets in-between greys when scaled up.
+    for (int y = 0; y < GAME_H; ++y)
+        for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, x < 448 ? Color(0, 0, 0) : Color(255, 255, 255));
+    usar(1920, 1080, true);
+    render_final();
+    bool gris = false;
+    for (int x = 800; x < 940; ++x) {
+        Color c = pantalla.get(x, 500);
+        if (c.r > 10 && c.r < 245) gris = true;
+    }
+    EXPECT_TRUE(gris);
+}
+
+TEST(TextoConBorde, SizeAndTransparentMargins) {
+    Font* f = abrir_fuente(resource_path("Nunito-Black.ttf"), 32);
+    for (std::string t : {"A", "¡HOLA, TRUSQUELO!", "Ñ"}) {
+        SCOPED_TRACE(t);
+        Surface plano = render_text(f, t, Color(255, 255, 255));
+        Surface s = texto_con_borde(t, f, Color(255, 255, 0), Color(0, 0, 0));
+        ASSERT_TRUE(s.has_alpha());
+        EXPECT_EQ(s.w(), plano.w() + 6);
+        EXPECT_EQ(s.h(), plano.h() + 6);
+        for (int x = 0; x < s.w(); ++x) {
+            EXPECT_EQ(s.get(x, 0).a, 0);
+            for (int y = s.h() - 3; y < s.h(); ++y) EXPECT_EQ(s.get(x, y).a, 0);
+        }
+        for (int y = 0; y < s.h(); ++y) {
+            EXPECT_EQ(s.get(0, y).a, 0);
+            for (int x = s.w() - 3; x < s.w(); ++x) EXPECT_EQ(s.get(x, y).a, 0);
+        }
+        // Where the plain text is solid the result shows the text colour at (2, 2) offset.
+        bool visto = false;
+        for (int y = 0; y < plano.h() && !visto; ++y)
+            for (int x = 0; x < plano.w() && !visto; ++x)
+                if (plano.get(x, y).a == 255) {
+                    Color c = s.get(x + 2, y + 2);
+                    EXPECT_EQ(c, Color(255, 255, 0));
+                    visto = true;
+                }
+        EXPECT_TRUE(visto);
+        // The outline shows in the colour of the border next to the text.
+        bool borde = false;
+        for (int y = 0; y < s.h(); ++y)
+            for (int x = 0; x < s.w(); ++x) {
+                Color c = s.get(x, y);
+                if (c.a == 255 && c.r == 0 && c.g == 0 && c.b == 0) borde = true;
+            }
+        EXPECT_TRUE(borde);
+    }
+}
+
+TEST(TextoConBorde, EmptyTextGivesEmptyTransparentSurface) {
+    Font* f = abrir_fuente(resource_path("Nunito-Black.ttf"), 32);
+    Surface s = texto_con_borde("", f, Color(255, 255, 255), Color(0, 0, 0));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s.w(), 6);
+    EXPECT_EQ(s.h(), font_height(f) + 6);
+    for (int y = 0; y < s.h(); ++y)
+        for (int x = 0; x < s.w(); ++x) EXPECT_EQ(s.get(x, y).a, 0);
+}
+
+}  // namespace
