@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <vector>
+#include "core/config.h"
+#include "maze/generacion.h"
+#include "maze/mapa.h"
+#include "maze/nivel.h"
+
+std::set<Celda> obtener_accesibles(const Mapa& mapa, int start_f, int start_c) {
+    return accesibles_en(mapa, start_f, start_c, FILAS, COLS);
+}
+
+std::set<Celda> accesibles_en(const Mapa& mapa, int start_f, int start_c, int filas, int cols) {
+    // Bounds beyond the grid itself would read past its rows.
+    filas = std::clamp(filas, 0, static_cast<int>(mapa.size()));
+    cols = std::clamp(cols, 0, mapa.empty() ? 0 : static_cast<int>(mapa[0].size()));
+    std::set<Celda> visitados;
+    const auto dentro = [&](int f, int c) { return f >= 0 && f < filas && c >= 0 && c < cols; };
+    if (!dentro(start_f, start_c)) return visitados;
+
+    // Depth-first over an explicit stack; a flat mark per cell stands in for set lookups.
+    std::vector<uint8_t> visto(static_cast<size_t>(filas) * cols, 0);
+    std::vector<Celda> cola{{start_f, start_c}};
+    constexpr int pasos[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // down, up, right, left
+    while (!cola.empty()) {
+        const Celda k = cola.back();
+        cola.pop_back();
+        uint8_t& marca = visto[static_cast<size_t>(k.f) * cols + k.c];
+        if (marca || mapa[k.f][k.c] != 0) continue;
+        marca = 1;
+        for (const auto& p : pasos) {
+            const int nf = k.f + p[0], nc = k.c + p[1];
+            if (dentro(nf, nc)) cola.push_back({nf, nc});
+        }
+    }
+    // Row by row, so every insertion lands at the end of the set.
+    for (int f = 0; f < filas; ++f) {
+        for (int c = 0; c < cols; ++c) {
+            if (visto[static_cast<size_t>(f) * cols + c]) visitados.insert(visitados.end(), Celda{f, c});
+        }
+    }
+    return visitados;
+}
+
+Mapa preparar_mapa(int nivel) {
+    Mapa mapa = generar_mapa(nivel, SEMILLA_USUARIO);
+    tallar_zona_alivio(mapa, nivel);
+    amurallar_borde(mapa);
+    return mapa;
+}
+
+NivelConstruido construir_nivel(int nivel) {
+    NivelConstruido n;
+    n.mapa = preparar_mapa(nivel);
+    const int filas = static_cast<int>(n.mapa.size()), cols = static_cast<int>(n.mapa[0].size());
+    n.zanahoria = zanahoria_para(nivel, filas, cols);
+    n.acc = accesibles_en(n.mapa, 1, 1, filas, cols);
+    return n;
+}

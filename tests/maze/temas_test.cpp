@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+#include <string>
+#include "maze/temas.h"
+
+TEST(Temas, ThemeByLevel) {
+    struct Caso { int desde, hasta, tema; };
+    for (auto k : std::vector<Caso>{{1, 5, 0},   {6, 10, 1},  {12, 15, 2}, {16, 20, 3}, {21, 21, 4},
+                                    {23, 25, 4}, {26, 30, 5}, {31, 32, 6}, {34, 35, 6}, {36, 40, 7},
+                                    {41, 43, 0}, {45, 45, 0}, {65, 65, 4}, {81, 85, 0}}) {
+        for (int n = k.desde; n <= k.hasta; ++n) EXPECT_EQ(obtener_tema(n), k.tema) << "level " << n;
+    }
+    for (int n : {11, 22, 33, 44, 55, 88, 110, 440}) EXPECT_EQ(obtener_tema(n), 8) << n;
+}
+
+TEST(Temas, TrackByLevel) {
+    struct Caso { int nivel, pista; };
+    for (auto k : std::vector<Caso>{{1, 1},  {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 3},  {7, 7},  {8, 4},
+                                    {9, 3},  {10, 5},  {11, 11}, {12, 4},  {13, 13}, {14, 7}, {17, 1}, {19, 1},
+                                    {22, 11}, {23, 1}, {26, 13}, {29, 1},  {30, 5},  {31, 1}, {39, 13}, {77, 11},
+                                    {91, 13}, {143, 13}}) {
+        EXPECT_EQ(pista_para_nivel(k.nivel), k.pista) << "level " << k.nivel;
+    }
+}
+
+TEST(Temas, MissingTrackPrintsTwoLinesAndGoesOn) {
+    testing::internal::CaptureStdout();
+    reproducir_musica("tema7.mp3", "/nonexistent/dir/tema7.mp3");
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string cabecera = "[ERROR] No se pudo cargar la música: tema7.mp3\n";
+    ASSERT_EQ(out.substr(0, cabecera.size()), cabecera);
+    const std::string resto = out.substr(cabecera.size());
+    ASSERT_FALSE(resto.empty());
+    EXPECT_EQ(resto.back(), '\n');
+    EXPECT_EQ(resto.find('\n'), resto.size() - 1);  // the mixer's message, one line
+    // The level's own call returns normally whether or not its track is there, and again after.
+    testing::internal::CaptureStdout();
+    reproducir_musica_para_nivel(7);
+    reproducir_musica_para_nivel(8);
+    testing::internal::GetCapturedStdout();
+    liberar_musica_nivel();
+}
