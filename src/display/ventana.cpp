@@ -7,12 +7,19 @@
 #include "platform/random.h"
 
 namespace {
-// The scaled copies are kept between frames so that a frame allocates nothing.
-Surface scaled_game, scaled_hud;
-
-void escalar_en(const Surface& src, Surface& dst, int w, int h) {
-    if (!dst || dst.w() != w || dst.h() != h) dst = Surface::opaque(w, h);
-    smooth_scale_into(src, dst);
+// Black everywhere but under the two copies, which are scaled straight onto the display:
+// the same picture as clearing first, without writing the covered pixels twice.
+void negro_alrededor(Surface& pantalla, Rect juego, Rect panel) {
+    const int sw = pantalla.w(), sh = pantalla.h();
+    auto franja = [&](int x0, int x1, int y0, int y1) {
+        if (x1 > x0 && y1 > y0) pantalla.fill(NEGRO, Rect{x0, y0, x1 - x0, y1 - y0});
+    };
+    franja(0, juego.x, 0, sh);
+    franja(panel.x + panel.w, sw, 0, sh);
+    franja(juego.x, juego.x + juego.w, 0, juego.y);
+    franja(juego.x, juego.x + juego.w, juego.y + juego.h, sh);
+    franja(panel.x, panel.x + panel.w, 0, panel.y);
+    franja(panel.x, panel.x + panel.w, panel.y + panel.h, sh);
 }
 }  // namespace
 
@@ -72,15 +79,11 @@ void render_final() {
     Surface& pantalla = *screen;
     if (fullscreen) {
         Composicion k = calcular_composicion(SCREEN_W, SCREEN_H);
-        pantalla.fill(NEGRO);
-        if (k.juego.w > 0 && k.juego.h > 0) {
-            escalar_en(surface_game, scaled_game, k.juego.w, k.juego.h);
-            pantalla.blit(scaled_game, k.juego.x + dx, k.juego.y + dy);
-        }
-        if (k.panel.w > 0 && k.panel.h > 0) {
-            escalar_en(surface_hud, scaled_hud, k.panel.w, k.panel.h);
-            pantalla.blit(scaled_hud, k.panel.x + dx, k.panel.y + dy);
-        }
+        Rect juego{k.juego.x + dx, k.juego.y + dy, k.juego.w, k.juego.h};
+        Rect panel{k.panel.x + dx, k.panel.y + dy, k.panel.w, k.panel.h};
+        negro_alrededor(pantalla, juego, panel);
+        smooth_scale_onto(surface_game, pantalla, juego);
+        smooth_scale_onto(surface_hud, pantalla, panel);
     } else {
         pantalla.blit(surface_game, dx, dy);
         pantalla.blit(surface_hud, GAME_W + dx, dy);

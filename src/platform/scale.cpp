@@ -112,9 +112,12 @@ private:
 // Output rows y0..y1-1. Each source row is stretched across once into a cache of two rows,
 // then every output row is a straight (vectorisable) mix of the two rows around it.
 // `top` is OR-ed into every result: 0xFF000000 when an opaque source goes into an alpha target.
+// The scaled picture's columns c0..c1-1 land at dst columns ox + c0.., its rows at dst rows oy + y
+// (defaults: the scaled picture is dst itself).
 void scale_rows(const Surface& src, Surface& dst, const std::vector<Tap>& tx, const std::vector<Tap>& ty,
-                uint32_t top, int y0, int y1) {
-    const size_t dw = size_t(dst.w());
+                uint32_t top, int y0, int y1, int ox = 0, int oy = 0, int c0 = 0, int c1 = -1) {
+    if (c1 < 0) c1 = dst.w();
+    const size_t dw = size_t(c1 - c0);
     std::vector<uint32_t> cache[2] = {std::vector<uint32_t>(dw), std::vector<uint32_t>(dw)};
     int held[2] = {-1, -1};
     auto across = [&](int sy) -> const uint32_t* {
@@ -124,13 +127,16 @@ void scale_rows(const Surface& src, Surface& dst, const std::vector<Tap>& tx, co
         int k = held[0] < held[1] ? 0 : 1;
         const uint32_t* line = src.row(sy);
         uint32_t* out = cache[k].data();
-        for (size_t x = 0; x < dw; ++x) out[x] = lerp(line[tx[x].i0], line[tx[x].i1], tx[x].f) | top;
+        for (size_t x = 0; x < dw; ++x) {
+            const Tap& t = tx[x + size_t(c0)];
+            out[x] = lerp(line[t.i0], line[t.i1], t.f) | top;
+        }
         held[k] = sy;
         return out;
     };
     for (int y = y0; y < y1; ++y) {
         const Tap& t = ty[size_t(y)];
-        uint32_t* out = dst.row(y);
+        uint32_t* out = dst.row(oy + y) + ox + c0;
         const uint32_t* a = across(t.i0);
         if (t.f == 0) {
             std::memcpy(out, a, dw * 4);
@@ -186,4 +192,24 @@ Surface smooth_scale(const Surface& src, int w, int h) {
                                              : (src.has_alpha() ? Surface::with_alpha(w, h) : Surface::opaque(w, h));
     if (out) smooth_scale_into(src, out);
     return out;
+}
+
+void smooth_scale_onto(const Surface& src, Surface& dst, Rect r) {
+    if (!dst || !src || src.w() == 0 || src.h() == 0 || r.w <= 0 || r.h <= 0) return;
+    if (src.sdl() == dst.sdl()) return;
+    // The part of the scaled picture that lies inside dst.
+    const int c0 = std::max(0, -r.x), c1 = std::min(r.w, dst.w() - r.x);
+    const int y0 = std::max(0, -r.y), y1 = std::min(r.h, dst.h() - r.y);
+    if (c0 >= c1 || y0 >= y1) return;
+    const uint32_t top = !dst.has_alpha() || !src.has_alpha() ? 0xFF000000u : 0;
+    const auto tx = taps(src.w(), r.w);
+    const auto ty = taps(src.h(), r.h);
+    const long pixels = long(c1 - c0) * (y1 - y0);
+    const int parts = pixels < 150000 ? 1 : std::min(y1 - y0, 32);
+    auto part = [&](int p) {
+        scale_rows(src, dst, tx, ty, top, y0 + (y1 - y0) * p / parts, y0 + (y1 - y0) * (p + 1) / parts, r.x, r.y,
+                   c0, c1);
+    };
+    if (parts == 1) part(0);
+    else RowPool::get().run(parts, part);
 }

@@ -86,3 +86,6 @@ Surface rotate(const Surface& src, double degrees);
 Surface smooth_scale(const Surface& src, int w, int h);
 // Same, into an existing surface whose size is the target size.
 void smooth_scale_into(const Surface& src, Surface& dst);
+// Scales src to r.w x r.h straight into dst with its top-left corner at (r.x, r.y), clipped to
+// dst; the pixels are replaced, not blended (an opaque dst keeps them opaque).
+void smooth_scale_onto(const Surface& src, Surface& dst, Rect r);

@@ -5,6 +5,7 @@
 #include "core/estado.h"
 #include "core/recursos.h"
 #include "display/ventana.h"
+#include "platform/display.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
@@ -200,6 +201,49 @@ TEST_F(RenderFinal, ScalesSmoothlyNotByNearestPixel) {
     EXPECT_TRUE(gris);
 }
 
+TEST_F(RenderFinal, SameAsClearingScalingThenCopying) {
+    for (int y = 0; y < GAME_H; ++y)
+        for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x * y) % 256));
+    for (int y = 0; y < GAME_H; ++y)
+        for (int x = 0; x < HUD_W; ++x) surface_hud.set(x, y, Color(255 - x, y % 256, 77));
+    struct Caso {
+        int w, h, temblor;
+        uint64_t semilla;
+    };
+    for (const Caso& k : {Caso{1280, 720, 0, 1}, Caso{1024, 768, 1, 2}, Caso{1008, 672, 1, 9}, Caso{800, 1000, 1, 4}}) {
+        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+        usar(k.w, k.h, true);
+        seed_random(k.semilla);
+        TEMBLOR_FRAMES = k.temblor;
+        render_final();
+        seed_random(k.semilla);
+        TEMBLOR_FRAMES = k.temblor;
+        auto [dx, dy] = paso_temblor();
+        Composicion c = calcular_composicion(k.w, k.h);
+        Surface ref = Surface::opaque(k.w, k.h);
+        ref.fill(NEGRO);
+        ref.blit(smooth_scale(surface_game, c.juego.w, c.juego.h), c.juego.x + dx, c.juego.y + dy);
+        ref.blit(smooth_scale(surface_hud, c.panel.w, c.panel.h), c.panel.x + dx, c.panel.y + dy);
+        for (int y = 0; y < k.h; ++y)
+            for (int x = 0; x < k.w; ++x) ASSERT_EQ(pantalla.get(x, y), ref.get(x, y)) << x << "," << y;
+    }
+}
+
+TEST(EscalarSobre, ClippedAtEveryEdge) {
+    Surface src = Surface::opaque(30, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) src.set(x, y, Color(x * 8, y * 12, 99));
+    for (Rect r : {Rect{-7, -5, 45, 31}, Rect{20, 10, 45, 31}, Rect{-50, 0, 45, 31}, Rect{3, 4, 30, 20}}) {
+        Surface a = Surface::opaque(50, 40), b = Surface::opaque(50, 40);
+        a.fill(Color(1, 2, 3));
+        b.fill(Color(1, 2, 3));
+        smooth_scale_onto(src, a, r);
+        b.blit(smooth_scale(src, r.w, r.h), r.x, r.y);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 50; ++x) ASSERT_EQ(a.get(x, y), b.get(x, y)) << r.x << ": " << x << "," << y;
+    }
+}
+
 TEST(TextoConBorde, SizeAndTransparentMargins) {
     Font* f = abrir_fuente(resource_path("Nunito-Black.ttf"), 32);
     for (std::string t : {"A", "¡HOLA, TRUSQUELO!", "Ñ"}) {
@@ -246,6 +290,39 @@ TEST(TextoConBorde, EmptyTextGivesEmptyTransparentSurface) {
     EXPECT_EQ(s.h(), font_height(f) + 6);
     for (int y = 0; y < s.h(); ++y)
         for (int x = 0; x < s.w(); ++x) EXPECT_EQ(s.get(x, y).a, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ventana, OpenSwitchAndBack) {
+    iniciar_sdl();
+    SCREEN_W = GAME_W + HUD_W;
+    SCREEN_H = GAME_H;
+    init_render();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(fullscreen);
+    EXPECT_EQ(screen->w(), 1008);
+    EXPECT_EQ(screen->h(), 672);
+    EXPECT_EQ(surface_game.w(), GAME_W);
+    EXPECT_EQ(surface_game.h(), GAME_H);
+    EXPECT_FALSE(surface_game.has_alpha());
+    EXPECT_EQ(surface_hud.w(), HUD_W);
+    EXPECT_EQ(surface_hud.h(), GAME_H);
+    EXPECT_FALSE(surface_hud.has_alpha());
+    toggle_fullscreen();
+    EXPECT_TRUE(fullscreen);
+    EXPECT_EQ(SCREEN_W, screen->w());
+    EXPECT_EQ(SCREEN_H, screen->h());
+    render_final();  // composes at whatever size the desktop has
+    toggle_fullscreen();
+    EXPECT_FALSE(fullscreen);
+    EXPECT_EQ(SCREEN_W, 1008);
+    EXPECT_EQ(SCREEN_H, 672);
+    EXPECT_EQ(screen->w(), 1008);
+    EXPECT_EQ(screen->h(), 672);
+    screen = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// Scenes "level" (a level's picture: --level N, whole or with --crop the 896x672 at the
+// top-left) and "compose" (a frame composed onto a display of --size WxH; --frames K shakes).
+#include <string>
+#include "core/config.h"
+#include "core/estado.h"
+#include "display/escenario.h"
+#include "display/ventana.h"
+#include "maze/nivel.h"
+#include "platform/draw.h"
+#include "registro.h"
+
+namespace {
+
+bool tiene(const SnapshotArgs& a, const std::string& k) {
+    for (const auto& e : a.extra)
+        if (e == k) return true;
+    return false;
+}
+
+Surface escena_nivel(const SnapshotArgs& a) {
+    regenerar_nivel(a.level);
+    if (tiene(a, "--crop")) return surface_mapa.sub(Rect{0, 0, GAME_W, GAME_H});
+    return surface_mapa.copy();
+}
+
+Surface escena_composicion(const SnapshotArgs& a) {
+    regenerar_nivel(a.level);
+    surface_game = Surface::opaque(GAME_W, GAME_H);
+    surface_hud = Surface::opaque(HUD_W, GAME_H);
+    surface_game.blit(surface_mapa, 0, 0, Rect{0, 0, GAME_W, GAME_H});
+    if (es_bonus(a.level)) dibujar_barrido_bonus(surface_game, 0, 0);
+    surface_hud.fill(Color(30, 30, 40));
+    for (int y = 0; y < GAME_H; y += 48)
+        draw_rect(surface_hud, Color(200, 200, 60), RectF{8, double(y + 8), double(HUD_W - 16), 32}, 2, 6);
+    Surface pantalla = Surface::opaque(a.width, a.height);
+    pantalla.fill(Color(255, 0, 255));  // any of it left showing would be a fault
+    screen = &pantalla;
+    SCREEN_W = a.width;
+    SCREEN_H = a.height;
+    fullscreen = true;
+    TEMBLOR_FRAMES = a.frames;
+    render_final();
+    screen = nullptr;
+    return pantalla;
+}
+
+RegistrarEscena nivel_escena("level", escena_nivel);
+RegistrarEscena composicion_escena("compose", escena_composicion);
+
+}  // namespace
