@@ -1,0 +1,17 @@
+#pragma once
+// The main loop: one call of frame_principal is one frame of play.
+
+// The frame: clock and dt, events (window close, Escape and the pause), the controller, the
+// notes, the step of the game state, the camera, the drawing and the composition.
+void frame_principal();
+// Calls frame_principal for ever.
+[[noreturn]] void bucle_principal();
+
+// The steps of the frame, for tests.
+// Takes this frame's events; true when the pause's "menu" has led to a new game.
+bool atender_eventos();
+// jx, jy from the controller: the stick beyond the dead zone, else the D-pad.
+void leer_mando();
+// One "BERSERKER" frame: the rabbit hunts, the collector moves; back to "LIMPIANDO" once the
+// rabbit stops hunting.
+void paso_caza();

@@ -1,0 +1,61 @@
+#include "core/flujo.h"
+#include "actors/conejo.h"
+#include "actors/mensaje_flotante.h"
+#include "actors/nota_musical.h"
+#include "actors/rata.h"
+#include "actors/recogedor.h"
+#include "core/estado.h"
+#include "core/highscores.h"
+#include "core/pantallas.h"
+#include "core/sonidos_partida.h"
+#include "display/ventana.h"
+#include "maze/camino.h"
+#include "maze/mapa.h"
+#include "maze/nivel.h"
+#include "platform/display.h"
+
+std::string iniciar_partida() {
+    cagadas.clear();
+    ratas.clear();
+    nivel = 1;
+    ES_BONUS = es_bonus(nivel);
+    regenerar_nivel(nivel);
+    camino_total = generar_camino_total(acc);
+    recogedor.emplace();
+    conejo.emplace(camino_total, nivel);
+    return "SEMBRANDO";
+}
+
+bool gestionar_resultado(const std::string& resultado) {
+    if (resultado != "menu") return false;
+    const bool es_record = es_record_top10(recogedor->score);
+    if (es_record) {
+        Surface& pantalla = superficie_pantalla();
+        pantalla.fill(NEGRO);
+        mostrar_pantalla();
+        const std::string iniciales = pantallas.pedir_iniciales(true);
+        registrar_highscore(iniciales, recogedor->score, nivel);
+    }
+    reset_estado_global_trusquelo();
+    pantallas.pantalla_titulo();
+    clock_juego.restart();  // the time at the title is not play
+    estado = "SEMBRANDO";
+    return true;
+}
+
+void reset_estado_global_trusquelo() {
+    recogedor = std::nullopt;
+    conejo = std::nullopt;
+    camino_total.clear();
+    MAPA.clear();
+    ratas = {};
+    cagadas = {};
+    NOTAS = {};
+    MENSAJES = {};
+    zanahoria_activa = false;
+    zanahoria_pos.reset();
+    cortar_silbido();
+    off_x = 0;
+    off_y = 0;
+    TEMBLOR_FRAMES = 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A game from its start to its end: a new game, the result of a death, the reset of the state.
+#include <string>
+
+// A new game at level 1; returns the state to play in, "SEMBRANDO".
+std::string iniciar_partida();
+// After a death: false at once for "continuar"; for "menu" the game is over: the initials for
+// a record, the reset, the title screen (which sets up the next game), then true.
+bool gestionar_resultado(const std::string& resultado);
+// Clears the game in play; the level, the high scores and the difficulty stay.
+void reset_estado_global_trusquelo();

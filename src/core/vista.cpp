@@ -1,0 +1,115 @@
+#include "core/vista.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include "actors/conejo.h"
+#include "actors/mensaje_flotante.h"
+#include "actors/nota_musical.h"
+#include "actors/rata.h"
+#include "actors/recogedor.h"
+#include "core/config.h"
+#include "core/estado.h"
+#include "core/highscores.h"
+#include "core/recursos.h"
+#include "display/escenario.h"
+#include "display/ventana.h"
+#include "maze/mapa.h"
+#include "maze/nivel.h"
+#include "platform/draw.h"
+#include "platform/text.h"
+
+namespace {
+void dibujar_lineas_siembra(Surface& s) {
+    // The two lines never change, so they are outlined once.
+    static Surface linea1, linea2;
+    if (!linea1) linea1 = texto_con_borde("TRUSQUELO ZURRIBANDO", font_grande, Color(255, 255, 0), Color(0, 0, 0));
+    if (!linea2) linea2 = texto_con_borde("Please, wait...", font_mediana, Color(255, 255, 255), Color(0, 0, 0));
+    const int alpha = alpha_parpadeo(t_parpadeo);
+    linea1.set_alpha(uint8_t(alpha));
+    linea2.set_alpha(uint8_t(alpha));
+    const int x1 = GAME_W / 2 - linea1.w() / 2;
+    const int y1 = GAME_H / 2 - linea1.h();
+    const int x2 = GAME_W / 2 - linea2.w() / 2;
+    const int y2 = y1 + linea1.h() + 10;
+    s.blit(linea1, x1, y1);
+    s.blit(linea2, x2, y2);
+}
+
+void segmento(Surface& s, Color c, PointF a, PointF b, int w) { draw_lines(s, c, false, {a, b}, w); }
+
+void fila(Surface& s, int& cursor, const char* etiqueta, int valor) {
+    constexpr int margin_x = 12, esp_titulo = 18, esp_bloque = 32;
+    Font* font_peque = abrir_fuente(resource_path("FiraMono-regular.ttf"), 14);
+    Font* font_num = abrir_fuente(resource_path("ShareTechMono-regular.ttf"), 20);
+    s.blit(render_text(font_peque, etiqueta, GRIS_CLARO), margin_x, cursor);
+    cursor += esp_titulo;
+    Surface v = render_text(font_num, std::to_string(valor), Color(255, 255, 0));
+    s.blit(v, HUD_W - margin_x - v.w(), cursor);
+    cursor += esp_bloque;
+}
+}  // namespace
+
+void actualizar_camara() {
+    off_x = std::max(0.0, std::min(recogedor->x - ANCHO_VISIBLE / 2, double(COLS * TILE_SIZE - ANCHO_VISIBLE)));
+    off_y = std::max(0.0, std::min(recogedor->y - ALTO_VISIBLE / 2, double(FILAS * TILE_SIZE - ALTO_VISIBLE)));
+}
+
+int alpha_parpadeo(double t) { return int((std::sin(3 * t) * 0.5 + 0.5) * 255); }
+
+int mejor_puntuacion() {
+    const int score = recogedor ? recogedor->score : 0;
+    if (HIGHSCORES.empty()) return score;
+    return std::max(HIGHSCORES.front().puntos, score);
+}
+
+void dibujar_cagadas(Surface& s) {
+    for (const Celda& k : cagadas) {
+        const int x = int(k.c * TILE_SIZE + 16 - off_x), y = int(k.f * TILE_SIZE + 16 - off_y);
+        draw_circle(s, MARRON, PointF{double(x), double(y)}, 4);
+    }
+}
+
+void dibujar_zanahoria(Surface& s, double zx, double zy) {
+    constexpr int ancho = 11, alto = 24, borde = 1;
+    const Color cuerpo(255, 140, 0), contorno(120, 80, 0), hoja(20, 120, 20), brillo(255, 200, 50);
+    const std::vector<PointF> tri{{zx - ancho / 2, zy}, {zx + ancho / 2, zy}, {zx, zy + alto}};
+    draw_polygon(s, cuerpo, tri);
+    draw_polygon(s, contorno, tri, borde);
+    segmento(s, hoja, {zx, zy - 1}, {zx - 10, zy - 12}, borde);
+    segmento(s, hoja, {zx, zy - 1}, {zx + 10, zy - 12}, borde);
+    segmento(s, hoja, {zx, zy - 1}, {zx, zy - 13}, borde);
+    segmento(s, brillo, {zx - ancho / 4, zy + int(0.25 * alto)}, {zx - ancho / 6, zy + int(0.45 * alto)}, 3);
+    segmento(s, contorno, {zx - 3, zy + 0.35 * alto}, {zx + 3, zy + 0.35 * alto}, borde);
+    segmento(s, contorno, {zx - 2, zy + 0.55 * alto}, {zx + 2, zy + 0.55 * alto}, borde);
+}
+
+void dibujar_vista() {
+    Surface& s = surface_game;
+    s.fill(NEGRO);
+    s.blit(surface_mapa, 0, 0, Rect{int(off_x), int(off_y), ANCHO_VISIBLE, ALTO_VISIBLE});
+    if (ES_BONUS) dibujar_barrido_bonus(s, off_x, off_y);
+    dibujar_cagadas(s);
+    if (zanahoria_activa && zanahoria_pos) dibujar_zanahoria(s, zanahoria_pos->x - off_x, zanahoria_pos->y - off_y);
+    if (estado == "SEMBRANDO") {
+        conejo->draw(s, off_x, off_y);
+        dibujar_lineas_siembra(s);
+    } else if (estado == "BERSERKER") {
+        conejo->draw(s, off_x, off_y);
+    }
+    for (const Rata& r : ratas) r.draw(s, off_x, off_y);
+    recogedor->draw(s, off_x, off_y);
+    dibujar_notas(s);
+    pasar_mensajes(s, off_x, off_y);
+}
+
+void dibujar_panel() {
+    Surface& s = surface_hud;
+    s.fill(Color(20, 20, 20));
+    draw_rect(s, Color(0, 0, 0, 120), RectF{4, 4, HUD_W - 4, GAME_H - 4}, 0, 8);
+    draw_rect(s, Color(255, 255, 0), RectF{0, 0, HUD_W, GAME_H}, 3, 8);
+    int cursor = 16;
+    fila(s, cursor, "MEJOR", mejor_puntuacion());
+    fila(s, cursor, "PUNTOS", recogedor->score);
+    fila(s, cursor, "NIVEL", nivel);
+    fila(s, cursor, "VIDAS", recogedor->vidas);
+}

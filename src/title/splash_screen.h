@@ -1,0 +1,4 @@
+#pragma once
+
+// The splash shown once at start-up.
+void splash_screen();
