@@ -21,6 +21,8 @@ TEST(CaminoTotal, WalkAndJumpCases) {
         // row above beats the row below, from (0, 5) the left beats the right.
         {"ties above and below", {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {3, 2}}, {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {3, 2}}},
         {"ties left, right and below", {{0, 5}, {1, 4}, {1, 6}, {2, 5}}, {{0, 5}, {1, 4}, {1, 6}, {2, 5}}},
+        // Down column 0, then the nearest cell lies three rows back up.
+        {"jump upward", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 3}, {3, 9}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 3}, {3, 9}}},
         {"ties in one row", {{0, 0}, {2, 2}, {4, 1}, {4, 3}}, {{0, 0}, {2, 2}, {4, 1}, {4, 3}}},
         // The route knows no walls: (1, 3) is two steps away whatever lies at (1, 2).
         {"jump across a wall", {{1, 1}, {1, 3}, {4, 1}}, {{1, 1}, {1, 3}, {4, 1}}},
