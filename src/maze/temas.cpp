@@ -50,6 +50,6 @@ void reproducir_musica(const std::string& nombre_archivo, const std::string& rut
 }
 
 void liberar_musica_nivel() {
-    if (musica_nivel) Mix_HaltMusic();
+    // Freeing halts the track only when it is the one playing; other music plays on.
     musica_nivel.reset();
 }

@@ -11,5 +11,5 @@ int pista_para_nivel(int nivel);
 void reproducir_musica_para_nivel(int nivel);
 // The same for a given file: `nombre_archivo` names it in the message, `ruta` is opened.
 void reproducir_musica(const std::string& nombre_archivo, const std::string& ruta);
-// Stops the level's track and lets it go.
+// Lets the level's track go (stopping it if it is the one playing).
 void liberar_musica_nivel();
