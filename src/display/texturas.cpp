@@ -2,6 +2,8 @@
 #include "display/texturas.h"
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include "core/config.h"
 #include "maze/nivel.h"
 #include "maze/temas.h"
@@ -20,6 +22,38 @@ Color matiz(Color c, int nivel, int paso, int oscuro) {
     return Color(ch(c.r), ch(c.g), ch(c.b));
 }
 
+// A dot of radius 1 as the drawing layer sets it, learnt once as row spans: a big level's
+// textures hold a few hundred thousand dots.
+struct Tramo {
+    int dy, dx0, dx1;
+};
+const std::vector<Tramo>& mota() {
+    static const std::vector<Tramo> m = [] {
+        std::vector<Tramo> v;
+        Surface s = Surface::with_alpha(7, 7);
+        draw_circle(s, Color(255, 255, 255), PointF{3, 3}, 1);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x) {
+                if (s.get(x, y).a == 0) continue;
+                if (!v.empty() && v.back().dy == y - 3 && v.back().dx1 == x - 4) v.back().dx1 = x - 3;
+                else v.push_back(Tramo{y - 3, x - 3, x - 3});
+            }
+        return v;
+    }();
+    return m;
+}
+
+void punto(Surface& s, Color c, int x, int y) {
+    const uint32_t p = c.argb();
+    for (const Tramo& t : mota()) {
+        const int fy = y + t.dy;
+        if (fy < 0 || fy >= s.h()) continue;
+        const int x0 = std::max(x + t.dx0, 0), x1 = std::min(x + t.dx1, s.w() - 1);
+        uint32_t* fila = s.row(fy);
+        for (int i = x0; i <= x1; ++i) fila[i] = p;
+    }
+}
+
 void linea(Surface& s, Color c, int x0, int y0, int x1, int y1) {
     draw_line(s, c, PointF{double(x0), double(y0)}, PointF{double(x1), double(y1)}, 2);
 }
@@ -35,7 +69,7 @@ void patron(Surface& t, std::string_view tipo, const ColoresMuro& k) {
             int x = rand_int(0, w - 1);
             int y = rand_int(0, h - 1);
             int tono = rand_int(-25, 25);
-            draw_circle(t, con_tono(k.fondo, tono), PointF{double(x), double(y)}, 1);
+            punto(t, con_tono(k.fondo, tono), x, y);
         }
     } else if (tipo == "ladrillo") {
         for (int y = 0; y < h; y += TILE_SIZE / 2) linea(t, k.sombra, 0, y, w, y);
@@ -85,7 +119,7 @@ void generar_textura_suelo(int nivel) {
     for (int x = 0; x < w; x += 8)
         for (int y = 0; y < h; y += 8) {
             int tono = rand_int(-15, 15);
-            draw_circle(t, con_tono(base, tono), PointF{double(x + 2), double(y + 2)}, 1);
+            punto(t, con_tono(base, tono), x + 2, y + 2);
         }
 }
 
