@@ -105,6 +105,11 @@ TEST(Borde, WallsAllFourLines) {
     Mapa vacio;
     amurallar_borde(vacio);  // nothing to wall
     EXPECT_TRUE(vacio.empty());
+    // The zone is never carved into the border: on a 3 x 3 grid the square of radius 1 would
+    // cover it all, yet only the centre opens.
+    Mapa tres(3, std::vector<uint8_t>(3, 1));
+    tallar_zona_alivio(tres, 1);
+    EXPECT_EQ(tres, rejilla({"###", "#.#", "###"}));
 }
 
 TEST(Accesibles, FloodFromTheStartThroughCorridorsOnly) {
