@@ -29,6 +29,7 @@
 #include "platform/events.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
+#include "platform/salida.h"
 
 // Every cell is corridor inside a wall border.
 inline void poner_sala(int filas, int cols) {
@@ -164,6 +165,7 @@ protected:
         cagadas.clear();
         ratas = {};
         estado = "LIMPIANDO";
+        cortar_silbido();
     }
 
     // A rat standing still at (x, y).
