@@ -1,5 +1,6 @@
-// Scenes "level" (a level's picture: --level N, whole or with --crop the 896x672 at the
-// top-left) and "compose" (a frame composed onto a display of --size WxH; --frames K shakes).
+// Scenes "level" (a level's picture: --level N, whole, or with --crop the 896x672 at the
+// top-left, or with --zoom X,Y the 112x84 pixels at (X, Y) magnified eight times) and "compose" (a frame composed onto a display of --size WxH; --frames K shakes).
+#include <cstdio>
 #include <string>
 #include "core/config.h"
 #include "core/estado.h"
@@ -17,9 +18,22 @@ bool tiene(const SnapshotArgs& a, const std::string& k) {
     return false;
 }
 
+// Each pixel of r as an 8x8 block, to look at single pixels.
+Surface lupa(const Surface& s, Rect r) {
+    Surface out = Surface::opaque(r.w * 8, r.h * 8);
+    for (int y = 0; y < out.h(); ++y)
+        for (int x = 0; x < out.w(); ++x) out.set(x, y, s.get(r.x + x / 8, r.y + y / 8));
+    return out;
+}
+
 Surface escena_nivel(const SnapshotArgs& a) {
     regenerar_nivel(a.level);
     if (tiene(a, "--crop")) return surface_mapa.sub(Rect{0, 0, GAME_W, GAME_H});
+    for (size_t i = 0; i + 1 < a.extra.size(); ++i) {
+        int x = 0, y = 0;
+        if (a.extra[i] == "--zoom" && std::sscanf(a.extra[i + 1].c_str(), "%d,%d", &x, &y) == 2)
+            return lupa(surface_mapa, Rect{x, y, 112, 84});
+    }
     return surface_mapa.copy();
 }
 
