@@ -82,6 +82,8 @@ Surface jugar(int frames) {
             if (conejo->idx >= int(conejo->camino.size())) {
                 sembrando = false;
                 for (Celda c : std::vector<Celda>{{9, 18}, {1, 20}, {7, 16}, {3, 10}}) ratas.emplace_back(40, std::vector<Celda>{c});
+                // The collector whistles as if the hunt were on; the rabbit is not drawn any more.
+                conejo->modo = "berserker";
                 recogedor->silbando = recogedor->mirando_lado = true;
             }
         } else {
@@ -195,7 +197,7 @@ Surface escena(const SnapshotArgs& a) {
         tira.fill(kFondo);
         MensajeFlotante m("¡PUM!", 150, 10, Color(255, 80, 80), "mundo");
         m.dibujar(tira, 0, 0);
-        out.blit(zoom(tira, 2), 900, 470 + 300);
+        out.blit(zoom(tira, 2), 1060, 800);
     }
 
     out.blit(zoom(jugar(a.frames), 2), 10, 790);

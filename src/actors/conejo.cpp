@@ -1,11 +1,12 @@
 #include "actors/conejo.h"
 #include <cmath>
 #include <limits>
-#include "actors/conejo_sonido.h"
 #include "actors/mensaje_flotante.h"
 #include "core/config.h"
 #include "core/estado.h"
 #include "maze/a_star.h"
+#include "sound/efectos.h"
+#include "sound/silbido.h"
 
 namespace {
 constexpr double kVelocidadCaza = 600.0;  // pixels per second
@@ -74,7 +75,7 @@ void Conejo::update_berserker(std::vector<Rata>& lista) {
     if (lista.empty()) {
         modo = "siembra";
         berserker_timer = 0.0;
-        detener_silbido();
+        detener_silbido();  // the run flag falls, channel 7 is halted
         return;
     }
 
@@ -107,7 +108,7 @@ void Conejo::update_berserker(std::vector<Rata>& lista) {
         const double d = std::sqrt((r.x - x) * (r.x - x) + (r.y - y) * (r.y - y));
         if (d < kRadioMuerte) {
             MENSAJES.emplace_back("¡PUM!", std::trunc(r.x), std::trunc(r.y), kColorPum, "mundo");
-            sonar_pum();
+            sonido_pum.play();
             lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;

@@ -41,10 +41,5 @@ void Rata::draw(Surface& surf, double ox, double oy) const {
     const double cola_y = frame < 10 ? cy - 4 : cy + 4;
     draw_line(temp, MARRON, PointF{cx - 8, cy}, PointF{cx - 14, cola_y}, 2);
 
-    Surface outline = silueta_negra(temp);
-    if (direccion == "izq") {
-        temp = flip_h(temp);
-        outline = flip_h(outline);
-    }
-    colocar_con_contorno(surf, temp, outline, px - 20, py - 20);
+    colocar_con_contorno(surf, temp, px - 20, py - 20, direccion == "izq");
 }

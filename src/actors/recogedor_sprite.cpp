@@ -72,6 +72,5 @@ void Recogedor::draw(Surface& surf, double ox, double oy) const {
         if (rand01() < 0.1) NOTAS.emplace_back(px, py - 10);
     }
 
-    const Surface outline = silueta_negra(temp);
-    colocar_con_contorno(surf, temp, outline, px - kCx, py - kCy);
+    colocar_con_contorno(surf, temp, px - kCx, py - kCy);
 }

@@ -3,6 +3,7 @@
 #include "actors/mensaje_flotante.h"
 #include "core/estado.h"
 #include "fixtures.h"
+#include "sound/silbido.h"
 
 namespace {
 
@@ -152,7 +153,9 @@ TEST_F(ConejoTest, HuntWithoutRatsEndsAtOnceWithoutMoving) {
     k.vx = 600;
     k.berserker_timer = 3;
     dt = 0.016;
+    silbido_activo = true;
     k.update(MAPA, ratas);
+    EXPECT_FALSE(silbido_activo);
     EXPECT_EQ(k.modo, "siembra");
     EXPECT_EQ(k.berserker_timer, 0.0);
     EXPECT_EQ(k.x, -200);
