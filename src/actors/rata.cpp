@@ -1,6 +1,7 @@
 #include "actors/rata.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include "core/config.h"
 #include "maze/mapa.h"
 #include "platform/numeric.h"
@@ -24,12 +25,19 @@ double velocidad_rata(int nivel, int modo_extremo) {
 }
 
 Rata::Rata(int nivel, const std::vector<Celda>& accesibles) {
+    vel = velocidad_rata(nivel, modo_extremo);
+    if (accesibles.empty()) {
+        // Nowhere to start: parked off the maze, where it can neither move nor be reached.
+        std::fprintf(stderr, "a rat was made without a cell to start on; it is parked off the maze\n");
+        f = c = -1;
+        x = y = -9999;
+        return;
+    }
     const Celda inicio = rand_choice(accesibles);
     f = inicio.f;
     c = inicio.c;
     x = c * TILE_SIZE + TILE_SIZE / 2;
     y = f * TILE_SIZE + TILE_SIZE / 2;
-    vel = velocidad_rata(nivel, modo_extremo);
 }
 
 void Rata::update(double tx, double ty) {

@@ -7,6 +7,7 @@
 #include "actors/nota_musical.h"
 #include "actors/recogedor.h"
 #include "platform/draw.h"
+#include "platform/numeric.h"
 #include "platform/random.h"
 
 namespace {
@@ -35,7 +36,8 @@ void ojo(Surface& s, int ex, int ey) {
 }  // namespace
 
 void Recogedor::draw(Surface& surf, double ox, double oy) const {
-    if (invulnerable % 4 == 2 || invulnerable % 4 == 3) return;  // the blink
+    const auto fase = floormod(invulnerable, 4);
+    if (fase == 2 || fase == 3) return;  // the blink
     const int px = to_pixel(x - ox), py = to_pixel(y - oy);
     Surface temp = Surface::with_alpha(kW, kH);
     const bool der = direccion == "der";

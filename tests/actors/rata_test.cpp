@@ -69,6 +69,18 @@ TEST_F(RataTest, StartCellIsDrawnFromTheGivenCells) {
 }
 
 // One step in the open room from its centre, with the target in various places.
+TEST_F(RataTest, WithoutAStartCellItIsParkedOffTheMaze) {
+    poner_mapa(SALA);
+    testing::internal::CaptureStderr();
+    ratas.emplace_back(3, std::vector<Celda>{});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("rat"), std::string::npos);
+    Rata& r = ratas.back();
+    EXPECT_EQ(r.x, -9999);
+    EXPECT_EQ(r.y, -9999);
+    r.update(42, 42);
+    EXPECT_EQ(r.x, -9999);
+}
+
 TEST_F(RataTest, SeekAndFacingInTheOpen) {
     poner_mapa(SALA);
     struct Caso {
