@@ -26,12 +26,15 @@ constexpr Color kBrilloOjo(220, 240, 255);
 constexpr Color kBlanco(255, 255, 255);
 constexpr Color kNegro(0, 0, 0);
 
+PointF P(int x, int y) { return PointF{double(x), double(y)}; }
+RectF R(int l, int t, int w, int h) { return RectF{double(l), double(t), double(w), double(h)}; }
+
 void ojo(Surface& s, int ex, int ey) {
     constexpr int r = 3;
     constexpr double pi = std::numbers::pi;
-    draw_circle(s, kPupila, PointF{double(ex), double(ey)}, r);
-    draw_arc(s, kBrilloOjo, RectF{double(ex - r), double(ey - r), 2.0 * r, 2.0 * r}, pi, 1.5 * pi, 2);
-    draw_circle(s, kBlanco, PointF{double(ex - r / 2), double(ey - r / 2)}, 1);
+    draw_circle(s, kPupila, P(ex, ey), r);
+    draw_arc(s, kBrilloOjo, R(ex - r, ey - r, 2 * r, 2 * r), pi, 1.5 * pi, 2);  // lower-left rim
+    draw_circle(s, kBlanco, P(ex - r / 2, ey - r / 2), 1);                      // glint
 }
 }  // namespace
 
@@ -44,12 +47,10 @@ void Recogedor::draw(Surface& surf, double ox, double oy) const {
 
     const int apertura_base = static_cast<int>(3 + 3 * std::sin(boca_anim));
     const int apertura = boca_abierta ? apertura_base + 3 : std::max(0, apertura_base - 3);
-    draw_polygon(temp, kCuerpo, {{double(kX3), double(kYTop)}, {double(kX4), double(kYTop)},
-                                 {double(kX2), double(kYBottom)}, {double(kX1), double(kYBottom)}});
-    draw_rect(temp, kTapa, RectF{double(kX1), double(kBocaY + apertura), double(kTapaW), double(kTapaH)});
-    const int palo_x = der ? kX3 - kPaloW : kX4;
-    const int palo_y = kYTop - kPaloH + 4;
-    draw_rect(temp, kPalo, RectF{double(palo_x), double(palo_y), double(kPaloW), double(kPaloH)});
+    draw_polygon(temp, kCuerpo, {P(kX3, kYTop), P(kX4, kYTop), P(kX2, kYBottom), P(kX1, kYBottom)});
+    draw_rect(temp, kTapa, R(kX1, kBocaY + apertura, kTapaW, kTapaH));
+    const int palo_x = der ? kX3 - kPaloW : kX4;  // the handle stands at the back
+    draw_rect(temp, kPalo, R(palo_x, kYTop - kPaloH + 4, kPaloW, kPaloH));
 
     if (!silbando) {
         const int ojos_y = kYTop - 4;
@@ -62,14 +63,14 @@ void Recogedor::draw(Surface& surf, double ox, double oy) const {
         }
     } else {
         const int rebote = static_cast<int>(4 * std::sin(0.35 * boca_anim));
-        draw_rect(temp, kTapa, RectF{double(kX1), double(kBocaY), double(kTapaW), double(kTapaH)});
+        draw_rect(temp, kTapa, R(kX1, kBocaY, kTapaW, kTapaH));  // the closed lid
         const int boca_tam = 2 + static_cast<int>(1.5 * std::sin(0.5 * boca_anim));
         const int boca_alpha = 200 + static_cast<int>(55 * std::sin(0.5 * boca_anim));
-        draw_circle(temp, Color(255, 200, 200, boca_alpha), PointF{double(kCx), double(kCy + 4 + rebote)},
-                    boca_tam);
+        // Translucent lips: the black silhouette under them darkens them.
+        draw_circle(temp, Color(255, 200, 200, boca_alpha), P(kCx, kCy + 4 + rebote), boca_tam);
         if (mirando_lado) {  // they look right whatever the facing
-            draw_circle(temp, kNegro, PointF{double(kCx + 3), double(kCy - 2 + rebote)}, 2);
-            draw_circle(temp, kNegro, PointF{double(kCx + 7), double(kCy - 2 + rebote)}, 2);
+            draw_circle(temp, kNegro, P(kCx + 3, kCy - 2 + rebote), 2);
+            draw_circle(temp, kNegro, P(kCx + 7, kCy - 2 + rebote), 2);
         }
         if (rand01() < 0.1) NOTAS.emplace_back(px, py - 10);
     }
