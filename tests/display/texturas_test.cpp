@@ -220,6 +220,38 @@ TEST_F(Texturas, FloorGrainOnItsGrid) {
     EXPECT_NE(texture_suelo.get(1114, 2), base);  // the last dot column
 }
 
+TEST_F(Texturas, DrawOrderOfGrainAndSpeckles) {
+    // Floor tones are drawn column by column (x outer, y inner).
+    tam(112, 84);
+    seed_random(21);
+    generar_textura_suelo(3);
+    const Color base = color_suelo(3);
+    seed_random(21);
+    for (int x = 0; x < 112; x += 8)
+        for (int y = 0; y < 84; y += 8) {
+            int tono = rand_int(-15, 15);
+            ASSERT_EQ(texture_suelo.get(x + 2, y + 2), con_tono(base, tono)) << x << "," << y;
+        }
+    // Each speckle draws x, then y, then its tone; the last one is drawn over all others.
+    int vistos = 0;
+    for (uint64_t semilla = 1; semilla <= 40; ++semilla) {
+        tam(84, 84);  // 28 speckles
+        seed_random(semilla);
+        generar_textura_muro(2);
+        seed_random(semilla);
+        int x = 0, y = 0, tono = 0;
+        for (int i = 0; i < 84 * 84 / 250; ++i) {
+            x = rand_int(0, 83);
+            y = rand_int(0, 83);
+            tono = rand_int(-25, 25);
+        }
+        if (x % 28 < 3 || y % 28 < 3) continue;  // the bevel may cover it
+        EXPECT_EQ(texture_muro.get(x, y), con_tono(colores_muro(2).fondo, tono)) << semilla;
+        ++vistos;
+    }
+    EXPECT_GT(vistos, 10);
+}
+
 TEST_F(Texturas, BlackFloorGrainStaysInRange) {
     tam(560, 336);
     generar_textura_suelo(200);
