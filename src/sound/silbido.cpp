@@ -1,4 +1,5 @@
 #include "sound/silbido.h"
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -6,7 +7,6 @@
 #include <mutex>
 #include <numbers>
 #include <thread>
-#include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/salida.h"
 #include "sound/efectos.h"
@@ -81,7 +81,8 @@ SalidaSilbido salida_mixer() {
             *sonando = std::move(nota);
         },
         [] { callar_canal(); },
-        [](uint32_t ms) { sleep_ms(ms); },
+        // Real time, as the device plays: a test's virtual clock belongs to the main thread.
+        [](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
     };
 }
 

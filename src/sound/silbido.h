@@ -30,7 +30,7 @@ struct SalidaSilbido {
     std::function<void()> callar;            // halt channel 7
     std::function<void(uint32_t ms)> dormir;
 };
-// Notes made by generar_seno on the mixer, waits by the platform clock.
+// Notes made by generar_seno on the mixer, waits in real time.
 SalidaSilbido salida_mixer();
 
 // The thread's body: melodies while the flag holds, then channel 7 is halted.
