@@ -47,19 +47,23 @@ void paso_caza() {
     if (conejo->modo != "berserker") estado = "LIMPIANDO";
 }
 
-void frame_principal() {
+bool avanzar_frame() {
     dt = clock_juego.tick(60) / 1000.0;
     t_parpadeo += dt;
-    if (atender_eventos()) return;
+    if (atender_eventos()) return false;
     leer_mando();
     actualizar_notas();
     if (estado == "SEMBRANDO") paso_siembra();
     else if (estado == "BERSERKER") paso_caza();
-    else if (!paso_limpieza()) return;
+    else if (!paso_limpieza()) return false;
     actualizar_camara();
     dibujar_vista();
     dibujar_panel();
-    render_final();
+    return true;
+}
+
+void frame_principal() {
+    if (avanzar_frame()) render_final();
 }
 
 void bucle_principal() {

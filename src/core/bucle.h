@@ -7,6 +7,9 @@ void frame_principal();
 // Calls frame_principal for ever.
 [[noreturn]] void bucle_principal();
 
+// The frame but its composition: false when it was cut short (a new game after the pause's
+// "menu" or a game over), which leaves the picture of the last whole frame.
+bool avanzar_frame();
 // The steps of the frame, for tests.
 // Takes this frame's events; true when the pause's "menu" has led to a new game.
 bool atender_eventos();

@@ -14,10 +14,12 @@
 #include "maze/nivel.h"
 #include "platform/display.h"
 
-std::string iniciar_partida() {
+std::string iniciar_partida() { return iniciar_partida_en(1); }
+
+std::string iniciar_partida_en(int n) {
     cagadas.clear();
     ratas.clear();
-    nivel = 1;
+    nivel = n;
     ES_BONUS = es_bonus(nivel);
     regenerar_nivel(nivel);
     camino_total = generar_camino_total(acc);

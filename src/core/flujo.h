@@ -4,6 +4,8 @@
 
 // A new game at level 1; returns the state to play in, "SEMBRANDO".
 std::string iniciar_partida();
+// The same from level n (tools and tests start games further on).
+std::string iniciar_partida_en(int n);
 // After a death: false at once for "continuar"; for "menu" the game is over: the initials for
 // a record, the reset, the title screen (which sets up the next game), then true.
 bool gestionar_resultado(const std::string& resultado);

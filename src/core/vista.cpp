@@ -65,6 +65,7 @@ int mejor_puntuacion() {
 void dibujar_cagadas(Surface& s) {
     for (const Celda& k : cagadas) {
         const int x = int(k.c * TILE_SIZE + 16 - off_x), y = int(k.f * TILE_SIZE + 16 - off_y);
+        if (x < -4 || y < -4 || x > s.w() + 4 || y > s.h() + 4) continue;  // wholly out of view
         draw_circle(s, MARRON, PointF{double(x), double(y)}, 4);
     }
 }
@@ -85,8 +86,10 @@ void dibujar_zanahoria(Surface& s, double zx, double zy) {
 
 void dibujar_vista() {
     Surface& s = surface_game;
-    s.fill(NEGRO);
-    s.blit(surface_mapa, 0, 0, Rect{int(off_x), int(off_y), ANCHO_VISIBLE, ALTO_VISIBLE});
+    const Rect visible{int(off_x), int(off_y), ANCHO_VISIBLE, ALTO_VISIBLE};
+    // Black shows only where the level picture does not reach across the whole view.
+    if (surface_mapa.w() < visible.x + s.w() || surface_mapa.h() < visible.y + s.h()) s.fill(NEGRO);
+    s.blit(surface_mapa, 0, 0, visible);
     if (ES_BONUS) dibujar_barrido_bonus(s, off_x, off_y);
     dibujar_cagadas(s);
     if (zanahoria_activa && zanahoria_pos) dibujar_zanahoria(s, zanahoria_pos->x - off_x, zanahoria_pos->y - off_y);
