@@ -26,6 +26,8 @@ void regenerar_nivel(int nivel) {
     generar_textura_suelo(nivel);
     generar_textura_muro(nivel);
     dibujar_escenario(MAPA, nivel);
+    // Only the picture is read from here on; the textures would hold two more level-sized surfaces.
+    liberar_texturas();
 
     acc = obtener_accesibles(MAPA, 1, 1);
 }

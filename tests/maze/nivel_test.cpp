@@ -157,13 +157,13 @@ TEST(RegenerarNivel, InstallsTheLevelAndItsPictures) {
         EXPECT_EQ(zanahoria_pos, esperado.zanahoria);
         EXPECT_EQ(zanahoria_activa, esperado.zanahoria.has_value());
         EXPECT_EQ(acc, esperado.acc);
-        for (const Surface* s : {&surface_mapa, &texture_suelo}) {
-            ASSERT_TRUE(*s);
-            EXPECT_EQ(s->w(), COLS * TILE_SIZE);
-            EXPECT_EQ(s->h(), FILAS * TILE_SIZE);
-            EXPECT_FALSE(s->has_alpha());
-        }
-        EXPECT_TRUE(texture_muro);
+        ASSERT_TRUE(surface_mapa);
+        EXPECT_EQ(surface_mapa.w(), COLS * TILE_SIZE);
+        EXPECT_EQ(surface_mapa.h(), FILAS * TILE_SIZE);
+        EXPECT_FALSE(surface_mapa.has_alpha());
+        // Painted and let go: only the picture is read during play.
+        EXPECT_FALSE(texture_suelo);
+        EXPECT_FALSE(texture_muro);
     }
     MAPA.clear();
     FILAS = COLS = 0;
