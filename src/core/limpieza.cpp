@@ -118,7 +118,7 @@ void pausa_eructo() {
     MENSAJES.clear();
 }
 
-void fin_de_nivel() {
+void cerrar_nivel() {
     abandonar_silbido();  // a hunt still under way ends with its level
     if (nivel % 11 == 0) {
         pausa_eructo();
@@ -131,6 +131,9 @@ void fin_de_nivel() {
     pantallas.pantalla_resumen(nivel, recogedor->score, recogedor->vidas);
     clock_juego.restart();
     liberar_musica_nivel();
+}
+
+void siguiente_nivel() {
     nivel += 1;
     ES_BONUS = es_bonus(nivel);
     regenerar_nivel(nivel);
@@ -140,4 +143,9 @@ void fin_de_nivel() {
     ratas = {};
     estado = "SEMBRANDO";
     recogedor->reset();
+}
+
+void fin_de_nivel() {
+    cerrar_nivel();
+    siguiente_nivel();
 }

@@ -149,49 +149,62 @@ TEST_F(Limpieza, ExtraLivesAt20000And50000ThenEvery25000) {
 
 class FinDeNivel : public Partida, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FinDeNivel, ScreensComeInOrderThenTheNextLevelIsReady) {
+TEST_P(FinDeNivel, BurpCongratulationAndSummaryComeInOrder) {
     const int n = GetParam();
     sala_en_juego(centro(5), centro(5));
     nivel = n;
     ES_BONUS = es_bonus(n);
-    recogedor->score = 4990;
+    recogedor->score = 5000;
     recogedor->vidas = 2;
-    cagadas = {{5, 5}};
     MENSAJES.emplace_back("¡PUM!", 100, 100);
     const uint32_t t0 = ticks_ms();
     script_input(frames_vacios(200));
-    ASSERT_TRUE(paso_limpieza());
+    cerrar_nivel();
 
-    const std::string resumen = "resumen " + std::to_string(n) + " 5000 2";
     std::vector<std::string> esperado;
     if (n % 40 == 0) esperado.push_back("enhorabuena " + std::to_string(n));
-    esperado.push_back(resumen);
+    esperado.push_back("resumen " + std::to_string(n) + " 5000 2");
     EXPECT_EQ(llamadas, esperado);
     const bool eructo = n % 11 == 0;
     for (uint32_t t : instantes) {
-        if (eructo) EXPECT_GE(t - t0, 2000u);
+        if (eructo) EXPECT_GE(t - t0, 2000u);  // the burp pause came first
         else EXPECT_EQ(t, t0);
     }
     // The burp pause empties the floating texts; other level ends keep them.
     EXPECT_EQ(MENSAJES.empty(), eructo);
     EXPECT_EQ(TEMBLOR_FRAMES, 0);
-
-    EXPECT_EQ(nivel, n + 1);
-    EXPECT_EQ(ES_BONUS, es_bonus(n + 1));
-    EXPECT_EQ(estado, "SEMBRANDO");
-    EXPECT_TRUE(cagadas.empty());
-    EXPECT_TRUE(ratas.empty());
-    EXPECT_EQ(conejo->modo, "siembra");
-    EXPECT_TRUE(conejo->camino.empty());
-    EXPECT_EQ(camino_total, generar_camino_total(acc));
-    EXPECT_EQ(std::make_pair(COLS, FILAS), get_map_size(n + 1));
-    EXPECT_DOUBLE_EQ(recogedor->x, 42);
-    EXPECT_EQ(recogedor->invulnerable, 60);
-    EXPECT_EQ(recogedor->score, 5000);
-    EXPECT_EQ(recogedor->vidas, 2);
+    EXPECT_EQ(nivel, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Niveles, FinDeNivel, ::testing::Values(3, 11, 40, 440));
+
+TEST_F(Limpieza, TheLastDroppingLeadsToTheNextLevelReadyToSow) {
+    for (int n : {3, 10}) {
+        SCOPED_TRACE(n);
+        sala_en_juego(centro(5), centro(5));
+        nivel = n;
+        recogedor->score = 4990;
+        recogedor->vidas = 2;
+        cagadas = {{5, 5}};
+        llamadas.clear();
+        script_input(frames_vacios(5));
+        ASSERT_TRUE(paso_limpieza());
+        EXPECT_EQ(llamadas, std::vector<std::string>{"resumen " + std::to_string(n) + " 5000 2"});
+        EXPECT_EQ(nivel, n + 1);
+        EXPECT_EQ(ES_BONUS, es_bonus(n + 1));
+        EXPECT_EQ(estado, "SEMBRANDO");
+        EXPECT_TRUE(cagadas.empty());
+        EXPECT_TRUE(ratas.empty());
+        EXPECT_EQ(conejo->modo, "siembra");
+        EXPECT_TRUE(conejo->camino.empty());
+        EXPECT_EQ(camino_total, generar_camino_total(acc));
+        EXPECT_EQ(std::make_pair(COLS, FILAS), get_map_size(n + 1));
+        EXPECT_DOUBLE_EQ(recogedor->x, 42);
+        EXPECT_EQ(recogedor->invulnerable, 60);
+        EXPECT_EQ(recogedor->score, 5000);
+        EXPECT_EQ(recogedor->vidas, 2);
+    }
+}
 
 TEST_F(Limpieza, BurpPauseShakesThroughItsFirst60PassesAndIgnoresEscape) {
     TEMBLOR_FRAMES = 120;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "actors/conejo.h"
@@ -30,6 +31,10 @@
 #include "platform/numeric.h"
 #include "platform/random.h"
 #include "platform/salida.h"
+
+inline void PrintTo(const Highscore& h, std::ostream* os) {
+    *os << "(" << h.iniciales << ", " << h.puntos << ", " << h.nivel << ", " << h.difi << ")";
+}
 
 // Every cell is corridor inside a wall border.
 inline void poner_sala(int filas, int cols) {

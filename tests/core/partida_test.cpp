@@ -1,0 +1,74 @@
+// Whole games through the real stand-ins of the screens: level after level, and game over
+// back to a new game.
+#include "partida.h"
+
+namespace {
+
+class PartidaEntera : public Partida {
+protected:
+    void SetUp() override {
+        Partida::SetUp();
+        pantallas.pantalla_resumen = reales.pantalla_resumen;
+        pantallas.pantalla_mensaje_enhorabuena = reales.pantalla_mensaje_enhorabuena;
+        script_input(frames_vacios(200000));
+    }
+    // Frames until the state changes; fails past `max`.
+    void hasta_que_cambie(int max = 5000) {
+        const std::string antes = estado;
+        for (int i = 0; i < max && estado == antes; ++i) frame_principal();
+        ASSERT_NE(estado, antes) << "stuck in " << antes;
+    }
+};
+
+TEST_F(PartidaEntera, LevelsFollowOneAnother) {
+    iniciar_partida_en(9);
+    estado = "SEMBRANDO";
+    for (int n = 9; n <= 13; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        ASSERT_EQ(nivel, n);
+        hasta_que_cambie();
+        ASSERT_EQ(estado, "LIMPIANDO");
+        EXPECT_FALSE(cagadas.empty());
+        EXPECT_EQ(ratas.size(), n % 11 == 0 ? 0u : size_t(1 + n / 8));
+        // The maze is swept but for the dropping under the collector.
+        recogedor->invulnerable = 1000;
+        cagadas = {{celda_de(recogedor->y, TILE_SIZE), celda_de(recogedor->x, TILE_SIZE)}};
+        const int puntos = recogedor->score;
+        frame_principal();
+        EXPECT_EQ(recogedor->score, puntos + 10);
+        EXPECT_EQ(estado, "SEMBRANDO");
+    }
+    EXPECT_EQ(nivel, 14);
+}
+
+TEST_F(PartidaEntera, ThreeCatchesEndTheGameAndANewOneBegins) {
+    pantallas.animacion_electrocutado = reales.animacion_electrocutado;
+    registrar_highscore("TOP", 100000, 30);
+    nueva_partida();
+    hasta_que_cambie();
+    recogedor->score = 120;
+    for (int vida = 3; vida >= 1; --vida) {
+        ASSERT_EQ(recogedor->vidas, vida);
+        recogedor->invulnerable = 0;
+        ratas[0].x = recogedor->x + 1;
+        ratas[0].y = recogedor->y;
+        ratas[0].vel = 0;
+        if (ratas.size() == 1) ratas.push_back(ratas[0]);  // one to catch, one to stay
+        frame_principal();
+    }
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"iniciales record", "titulo"}));
+    ASSERT_EQ(HIGHSCORES.size(), 2u);
+    EXPECT_EQ(HIGHSCORES[1].iniciales, "XYZ");
+    EXPECT_GE(HIGHSCORES[1].puntos, 120);  // and any droppings taken meanwhile
+    EXPECT_LE(HIGHSCORES[1].puntos, 150);
+    EXPECT_EQ(HIGHSCORES[1].nivel, 1);
+    EXPECT_EQ(HIGHSCORES[1].difi, "NORMAL");
+    EXPECT_EQ(estado, "SEMBRANDO");
+    EXPECT_EQ(recogedor->vidas, 3);
+    EXPECT_EQ(recogedor->score, 0);
+    EXPECT_TRUE(cagadas.empty());
+    hasta_que_cambie();
+    EXPECT_EQ(estado, "LIMPIANDO");
+}
+
+}  // namespace
