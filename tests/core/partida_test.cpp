@@ -1,6 +1,7 @@
 // Whole games through the real stand-ins of the screens: level after level, and game over
 // back to a new game.
 #include "partida.h"
+#include "sound/efectos.h"
 
 namespace {
 
@@ -69,6 +70,32 @@ TEST_F(PartidaEntera, ThreeCatchesEndTheGameAndANewOneBegins) {
     EXPECT_TRUE(cagadas.empty());
     hasta_que_cambie();
     EXPECT_EQ(estado, "LIMPIANDO");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartidaEntera, StartUpBuildsLevelOneGoesFullScreenAndHandsOverToPlay) {
+    script_input(frames_vacios(30));
+    EXPECT_THROW(arrancar(), ScriptExhausted);  // play went on until the script ran out
+    const bool completa = fullscreen;
+    const int sw = SCREEN_W, sh = SCREEN_H, pw = screen->w(), ph = screen->h();
+    if (fullscreen) toggle_fullscreen();  // back to the window for the other tests
+    EXPECT_TRUE(completa);
+    EXPECT_EQ(sw, pw);  // the display's own size
+    EXPECT_EQ(sh, ph);
+    EXPECT_EQ(llamadas, std::vector<std::string>{"titulo"});
+    EXPECT_EQ(nivel, 1);
+    EXPECT_FALSE(ES_BONUS);
+    EXPECT_EQ(estado, "SEMBRANDO");  // still sowing after 30 frames
+    EXPECT_FALSE(cagadas.empty());
+    EXPECT_GT(t_parpadeo, 0.4);
+    EXPECT_LT(t_parpadeo, 0.6);
+    EXPECT_TRUE(sonido_canica && sonido_metal && sonido_eructo && sonido_pum && sonido_vida_extra);
+    EXPECT_TRUE(silbido_en_marcha());
+    EXPECT_EQ(GAME_W + HUD_W, 1008);
+    EXPECT_FALSE(joystick_present());
 }
 
 }  // namespace
