@@ -54,10 +54,25 @@ void abrir_ventana(int w, int h) {
     recoger_superficie();
 }
 
+// A window manager applies a mode change some time after we ask for it, and the window surface
+// is remade when the window's size changes: wait (briefly) for the size we asked for.
+static void esperar_tamano(int w, int h) {
+    for (int i = 0; i < 100; ++i) {
+        SDL_PumpEvents();
+        int cw = 0, ch = 0;
+        SDL_GetWindowSize(ventana, &cw, &ch);
+        if (cw == w && ch == h) return;
+        SDL_Delay(10);
+    }
+}
+
 void poner_pantalla_completa(bool on) {
     if (!ventana) abrir_ventana(1, 1);
     if (SDL_SetWindowFullscreen(ventana, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         fallo_fatal("cannot switch to full screen", SDL_GetError());
+    SDL_DisplayMode modo;
+    if (on && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(ventana), &modo) == 0)
+        esperar_tamano(modo.w, modo.h);
     recoger_superficie();
 }
 
@@ -65,6 +80,12 @@ Surface& superficie_pantalla() { return pantalla; }
 
 void mostrar_pantalla() {
     if (!ventana) return;
+    // The window surface is remade after a resize; the old one still holds this frame.
+    SDL_Surface* actual = SDL_GetWindowSurface(ventana);
+    if (!sombra && actual != pantalla.sdl()) {
+        recoger_superficie();
+        return;
+    }
     if (sombra) {
         SDL_Surface* ws = SDL_GetWindowSurface(ventana);
         if (ws) SDL_BlitSurface(pantalla.sdl(), nullptr, ws, nullptr);
