@@ -14,7 +14,7 @@ protected:
     void TearDown() override { HIGHSCORES.clear(); MODO_RECORD = "NORMAL"; }
     // A full table whose tenth entry, "ULT", has `ultimo` points.
     void llenar(int ultimo) {
-        for (int i = 0; i < 9; ++i) registrar_highscore("P" + std::to_string(i), ultimo + 100 * (9 - i), i + 1);
+        for (int i = 0; i < 9; ++i) registrar_highscore(std::string(1, char('A' + i)), ultimo + 100 * (9 - i), i + 1);
         registrar_highscore("ULT", ultimo, 1);
         ASSERT_EQ(HIGHSCORES.size(), 10u);
         ASSERT_EQ(HIGHSCORES.back().iniciales, "ULT");
