@@ -1,6 +1,10 @@
+#include <SDL_mixer.h>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include "core/limpieza.h"
 #include "core/siembra.h"
+#include "maze/temas.h"
 #include "partida.h"
 
 namespace {
@@ -110,6 +114,23 @@ TEST_F(Limpieza, TheLastLifeEndsTheGameAndSkipsTheRestOfTheFrame) {
     EXPECT_TRUE(ratas.empty());
 }
 
+TEST_F(Limpieza, ACatchOnTheLastDroppingWithALifeLeftStillEndsTheLevel) {
+    sala_en_juego(centro(5), centro(5));
+    recogedor->vidas = 2;
+    cagadas = {{5, 5}};
+    rata_quieta(centro(5) + 3, centro(5));
+    script_input(frames_vacios(5));
+    frame_principal();
+    // The dropping first, then the catch, then the level end with what is left.
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"muerte", "resumen 2 10 1"}));
+    EXPECT_EQ(nivel, 3);
+    EXPECT_EQ(estado, "SEMBRANDO");
+    EXPECT_TRUE(ratas.empty());
+    // The same frame shows the new level, still without droppings.
+    for (int y = 0; y < GAME_H; ++y)
+        for (int x = 0; x < GAME_W; ++x) ASSERT_NE(surface_game.get(x, y), MARRON) << x << "," << y;
+}
+
 TEST_F(Limpieza, ExtraLivesAt20000And50000ThenEvery25000) {
     struct Caso {
         int score, siguiente;
@@ -204,6 +225,42 @@ TEST_F(Limpieza, TheLastDroppingLeadsToTheNextLevelReadyToSow) {
         EXPECT_EQ(recogedor->score, 5000);
         EXPECT_EQ(recogedor->vidas, 2);
     }
+}
+
+// A silent stereo 16-bit track of a second, written as a WAV file the mixer streams as music.
+std::string pista_muda() {
+    const std::string ruta = (std::filesystem::temp_directory_path() / "trusquelo_core_pista.wav").string();
+    const uint32_t bytes = 44100 * 4;
+    const uint8_t cabecera[44] = {'R', 'I', 'F', 'F', uint8_t(36 + bytes), uint8_t((36 + bytes) >> 8),
+                                  uint8_t((36 + bytes) >> 16), 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                  16, 0, 0, 0, 1, 0, 2, 0, 0x44, 0xAC, 0, 0, 0x10, 0xB1, 2, 0, 4, 0, 16, 0,
+                                  'd', 'a', 't', 'a', uint8_t(bytes), uint8_t(bytes >> 8), uint8_t(bytes >> 16), 0};
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    std::fwrite(cabecera, 1, sizeof cabecera, f);
+    for (uint32_t i = 0; i < bytes; ++i) std::fputc(0, f);
+    std::fclose(f);
+    return ruta;
+}
+
+TEST_F(Limpieza, TheLevelMusicPlaysOnThroughTheScreensAndStopsBeforeTheNextLevel) {
+    const std::string ruta = pista_muda();
+    for (int n : {3, 40}) {
+        SCOPED_TRACE(n);
+        sala_en_juego(centro(5), centro(5));
+        nivel = n;
+        cagadas = {{5, 5}};
+        reproducir_musica("tema1.mp3", ruta);
+        ASSERT_EQ(Mix_PlayingMusic(), 1);
+        std::vector<int> sonando;
+        pantallas.pantalla_mensaje_enhorabuena = [&](int) { sonando.push_back(Mix_PlayingMusic()); };
+        pantallas.pantalla_resumen = [&](int, int, int) { sonando.push_back(Mix_PlayingMusic()); };
+        script_input(frames_vacios(5));
+        paso_limpieza();
+        EXPECT_EQ(sonando, std::vector<int>(n % 40 == 0 ? 2 : 1, 1));
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        EXPECT_EQ(nivel, n + 1);
+    }
+    std::filesystem::remove(ruta);
 }
 
 TEST_F(Limpieza, BurpPauseShakesThroughItsFirst60PassesAndIgnoresEscape) {
