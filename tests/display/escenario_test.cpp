@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -245,6 +246,27 @@ TEST(Rio, TilesOverManySeeds) {
                 ++grises;
             }
         EXPECT_GT(grises, 0);
+    }
+}
+
+TEST(Rio, FirstStoneFollowsTheDrawOrder) {
+    // The first try always places its stone: width, height, left, top, grey, then tone.
+    const std::vector<Color> grises{{245, 245, 245}, {200, 200, 200}, {150, 150, 150}};
+    for (uint64_t semilla = 1; semilla <= 60; ++semilla) {
+        SCOPED_TRACE(semilla);
+        seed_random(semilla);
+        std::vector<Rect> piedras;
+        Surface t = generar_tile_rio(&piedras);
+        seed_random(semilla);
+        const int rx = rand_int(5, 9), ry = rand_int(5, 9);
+        const int cx = rand_int(4, 24 - rx), cy = rand_int(4, 24 - ry);
+        const Color gris = rand_choice(grises);
+        const int tono = rand_int(-50, 50);
+        ASSERT_FALSE(piedras.empty());
+        EXPECT_EQ(piedras[0], (Rect{cx - 1, cy - 1, rx + 2, ry + 2}));
+        const int g = std::clamp(gris.r + tono, 0, 255);
+        // Later stones never reach into the first one's box, so its middle keeps its grey.
+        EXPECT_EQ(t.get(cx + rx / 2, cy + ry / 2), Color(g, g, g));
     }
 }
 

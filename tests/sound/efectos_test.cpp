@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -63,6 +64,97 @@ TEST(EfectosBuffer, NoiseDrawsAndRepeatability) {
         } else {
             EXPECT_NE(e.muestras(), a) << "other noise, other sound";
         }
+    }
+}
+
+// Each sound worked out again straight from its recipe, on the same seeded noise: catches a
+// wrong constant, echo, envelope or order of steps that length and peak alone let through.
+namespace receta {
+constexpr double PI2 = 2.0 * 3.14159265358979323846;
+using Onda = std::vector<double>;
+double t(int k) { return k / 44100.0; }
+Onda ruido(int n) {
+    Onda r(static_cast<size_t>(n));
+    for (double& v : r) v = noise_real(-1.0, 1.0);
+    return r;
+}
+std::vector<int16_t> escalar(Onda w, double escala, double margen, bool normalizada) {
+    double pico = 0;
+    for (double v : w) pico = std::max(pico, std::fabs(v));
+    std::vector<int16_t> s;
+    for (double v : w) s.push_back(static_cast<int16_t>(std::trunc((normalizada ? v / (pico + margen) : v) * escala)));
+    return s;
+}
+std::vector<int16_t> canica() {
+    Onda w;
+    for (int k = 0; k < 7938; ++k)
+        w.push_back(0.6 * std::sin(PI2 * 1800 * t(k)) * std::exp(-10 * t(k)) +
+                    0.4 * std::sin(PI2 * 900 * t(k)) * std::exp(-6 * t(k)));
+    return escalar(w, 32767, 0, false);
+}
+std::vector<int16_t> metal() {
+    const Onda r = ruido(5292);
+    Onda w;
+    for (int k = 0; k < 5292; ++k) {
+        const double click = k < 200 ? 0.8 * (1 - k / 199.0) : 0.0;
+        w.push_back(0.6 * std::sin(PI2 * 2500 * t(k)) * std::exp(-25 * t(k)) +
+                    0.5 * r[k] * std::exp(-35 * t(k)) * 0.4 + click);
+    }
+    return escalar(w, 32767, 0, true);
+}
+std::vector<int16_t> eructo() {
+    const Onda r = ruido(52920);
+    const double fase = noise_real(0.0, 1.0);
+    Onda seco;
+    for (int k = 0; k < 52920; ++k) {
+        const double f = 60 + 20 * std::sin(PI2 * 3 * t(k)) + 10 * std::sin(PI2 * 7 * t(k));
+        seco.push_back(std::tanh(3.5 * std::sin(PI2 * f * t(k))) * (1 + 0.4 * std::sin(PI2 * 1.2 * t(k) + fase)) +
+                       r[k] * 0.35 * std::exp(-3 * t(k)));
+    }
+    Onda w;
+    for (int k = 0; k < 52920; ++k)
+        w.push_back((seco[k] + (k >= 3969 ? 0.45 * seco[k - 3969] : 0.0)) * std::exp(-1.8 * t(k)));
+    return escalar(w, 32767, 0, true);
+}
+std::vector<int16_t> pum() {
+    const Onda r = ruido(7938);
+    Onda seco;
+    for (int k = 0; k < 7938; ++k) {
+        const double click = k < 150 ? 1 - k / 149.0 : 0.0;
+        seco.push_back(0.55 * r[k] * std::exp(-8 * t(k)) +
+                       0.45 * std::sin(PI2 * (180 - 120 * t(k)) * t(k)) * std::exp(-10 * t(k)) + 0.35 * click);
+    }
+    Onda w;
+    for (int k = 0; k < 7938; ++k) w.push_back(seco[k] + (k >= 2646 ? 0.35 * seco[k - 2646] : 0.0));
+    return escalar(w, 32767, 0, true);
+}
+std::vector<int16_t> vida_extra() {
+    Onda w;
+    for (int k = 0; k < 7938; ++k) w.push_back(std::sin(PI2 * (700 + 500 * t(k)) * t(k)) * std::exp(-4 * t(k)));
+    return escalar(w, 30000, 1e-9, true);
+}
+}  // namespace receta
+
+TEST(EfectosBuffer, SamplesFollowTheirRecipes) {
+    const struct { std::string nombre; std::vector<int16_t> (*muestras)(); std::vector<int16_t> (*receta)(); } casos[] = {
+        {"canica", muestras_canica, receta::canica}, {"metal", muestras_metal, receta::metal},
+        {"eructo", muestras_eructo, receta::eructo}, {"pum", muestras_pum, receta::pum},
+        {"vida_extra", muestras_vida_extra, receta::vida_extra},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        seed_noise(31);
+        const auto s = c.muestras();
+        seed_noise(31);
+        const auto esperado = c.receta();
+        ASSERT_EQ(s.size(), esperado.size());
+        int distintos = 0;
+        for (size_t k = 0; k < s.size(); ++k) {
+            // Rounding of the last bit may move a truncation by one step, never more.
+            ASSERT_LE(std::abs(s[k] - esperado[k]), 1) << "sample " << k;
+            distintos += s[k] != esperado[k];
+        }
+        EXPECT_LT(distintos, 10);
     }
 }
 

@@ -43,6 +43,22 @@ TEST(NotaSilbido, LengthBoundAndPitch) {
     EXPECT_EQ(muestras_seno(440.0), muestras_seno(440.0, 0.125, 0.35)) << "defaults";
 }
 
+TEST(NotaSilbido, SamplesFollowTheVibratoRecipe) {
+    // The phase is the momentary frequency times the time, not a running sum.
+    constexpr double PI2 = 2.0 * 3.14159265358979323846;
+    for (double f : {261.63, 587.32, 880.0}) {
+        SCOPED_TRACE(f);
+        const auto s = muestras_seno(f);
+        ASSERT_EQ(s.size(), 5512u);
+        for (size_t i = 0; i < s.size(); ++i) {
+            const double t = static_cast<double>(i) / 44100;
+            const double fm = f * (1 + 0.015 * std::sin(PI2 * 6.0 * t));
+            const int esperado = static_cast<int>(std::trunc(0.35 * std::sin(PI2 * fm * t) * 32767));
+            ASSERT_LE(std::abs(s[i] - esperado), 1) << "sample " << i;
+        }
+    }
+}
+
 class NotaSilbidoMezclador : public ConMezclador {};
 
 TEST_F(NotaSilbidoMezclador, NoteSoundsTheSameInBothChannels) {
