@@ -85,4 +85,24 @@ TEST_F(Vista, SowingLinesBlinkTogetherCentredOnTheView) {
     }
 }
 
+TEST_F(Vista, CarrotHangsFromItsPositionWithLeavesAboveAndRidgesAcross) {
+    Surface s = Surface::opaque(400, 300);
+    const Color fondo(0, 0, 200);
+    s.fill(fondo);
+    dibujar_zanahoria(s, 300, 200);
+    const Color cuerpo(255, 140, 0), contorno(120, 80, 0), hoja(20, 120, 20), brillo(255, 200, 50);
+    struct Punto {
+        int x, y;
+        Color color;
+    };
+    const Punto puntos[] = {
+        {302, 204, cuerpo},   {300, 220, cuerpo},   {295, 200, contorno}, {305, 200, contorno},
+        {300, 224, contorno}, {300, 225, fondo},    {294, 200, fondo},    {306, 200, fondo},
+        {300, 187, hoja},     {300, 186, fondo},    {290, 188, hoja},     {310, 188, hoja},
+        {289, 188, fondo},    {298, 206, brillo},   {298, 207, brillo},   {297, 208, contorno},
+        {303, 208, contorno}, {298, 213, contorno}, {302, 213, contorno}, {300, 211, cuerpo},
+    };
+    for (const Punto& p : puntos) EXPECT_EQ(s.get(p.x, p.y), p.color) << p.x << "," << p.y;
+}
+
 }  // namespace
