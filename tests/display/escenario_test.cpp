@@ -331,6 +331,20 @@ TEST_F(Barrido, SquareInsetAndOnlyOnWalls) {
     EXPECT_EQ(s.get(2 * 28 + 14, 2 * 28 + 14), Color(0, 0, 0));  // value 2 is no wall
 }
 
+TEST_F(Barrido, FractionalCameraCutsTowardZero) {
+    // Camera at x 3.5: column 0's square starts at -0.5, which becomes 0, not -1; column 1's
+    // at 27.5 becomes 27.
+    VirtualClock reloj(0);
+    Surface s = Surface::opaque(896, 672);
+    dibujar_barrido_bonus(s, 3.5, 0);
+    EXPECT_EQ(s.get(21, 10), Color(180, 40, 40));
+    EXPECT_EQ(s.get(22, 10), Color(0, 0, 0));
+    EXPECT_EQ(s.get(26, 10), Color(0, 0, 0));
+    EXPECT_EQ(s.get(27, 10), Color(40, 180, 40));
+    EXPECT_EQ(s.get(48, 10), Color(40, 180, 40));
+    EXPECT_EQ(s.get(49, 10), Color(0, 0, 0));
+}
+
 TEST_F(Barrido, VisibilityBoundsIncludeTheirEnds) {
     // On a target wider than the view, a cell at px 896 still shows and one at 897 does not.
     VirtualClock reloj(0);
