@@ -337,12 +337,10 @@ TEST_F(Barrido, FractionalCameraCutsTowardZero) {
     VirtualClock reloj(0);
     Surface s = Surface::opaque(896, 672);
     dibujar_barrido_bonus(s, 3.5, 0);
-    EXPECT_EQ(s.get(21, 10), Color(180, 40, 40));
-    EXPECT_EQ(s.get(22, 10), Color(0, 0, 0));
-    EXPECT_EQ(s.get(26, 10), Color(0, 0, 0));
-    EXPECT_EQ(s.get(27, 10), Color(40, 180, 40));
-    EXPECT_EQ(s.get(48, 10), Color(40, 180, 40));
-    EXPECT_EQ(s.get(49, 10), Color(0, 0, 0));
+    const Color negro(0, 0, 0), rojo(180, 40, 40), verde(40, 180, 40);
+    const std::vector<std::pair<int, Color>> fila{{0, rojo}, {21, rojo}, {22, negro}, {26, negro},
+                                                  {27, verde}, {48, verde}, {49, negro}};
+    for (const auto& [x, color] : fila) EXPECT_EQ(s.get(x, 10), color) << "x " << x;
 }
 
 TEST_F(Barrido, VisibilityBoundsIncludeTheirEnds) {
