@@ -128,6 +128,42 @@ TEST_F(Bucle, TimeInBlockingScreensIsNotPlayTime) {
     EXPECT_LE(dt, 0.017);
 }
 
+TEST_F(Bucle, TimeAtTheTitleTheCongratulationAndTheInitialsIsNotPlayTimeEither) {
+    const auto titulo = pantallas.pantalla_titulo;
+    auto lento = [this](auto pantalla) {
+        return [this, pantalla](auto... args) {
+            reloj->advance(9000);
+            return pantalla(args...);
+        };
+    };
+    pantallas.pantalla_titulo = lento(titulo);
+    pantallas.pantalla_mensaje_enhorabuena = lento(pantallas.pantalla_mensaje_enhorabuena);
+    pantallas.pedir_iniciales = lento(pantallas.pedir_iniciales);
+    struct Caso {
+        const char* como;
+        int nivel, vidas;
+        bool escape, rata;
+    };
+    const Caso casos[] = {{"pause, then the title", 2, 3, true, false},
+                          {"congratulation", 40, 3, false, false},
+                          {"initials, then the title", 2, 1, false, true}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.como);
+        sala_en_juego(centro(5), centro(5));
+        nivel = k.nivel;
+        recogedor->vidas = k.vidas;
+        cagadas = {{5, 5}};
+        if (k.rata) rata_quieta(centro(5), centro(5));
+        if (k.escape) pausas = {"menu"};
+        ScriptFrame primero;
+        if (k.escape) primero.events = {Event::key_down(KEY_ESCAPE)};
+        script_input({primero, ScriptFrame{}});
+        frame_principal();
+        frame_principal();
+        EXPECT_LE(dt, 0.017);
+    }
+}
+
 TEST_F(Bucle, StickDeadZoneAndDPad) {
     struct Caso {
         double ax, ay;
