@@ -62,7 +62,13 @@ TEST(GenerarMapa, SameLevelAndSeedSameGridWithinARun) {
     EXPECT_EQ(generar_mapa(30, SEMILLA_USUARIO), generar_mapa(30, SEMILLA_USUARIO));
     Rnd rnd = crear_rnd(semilla_laberinto(SEMILLA_USUARIO, "MAP", 30));
     EXPECT_EQ(generar_mapa(30, SEMILLA_USUARIO), generar_mapa_con(30, rnd));
-    EXPECT_NE(generar_mapa(30, SEMILLA_USUARIO), generar_mapa(30, "OTRA"));
+    // The seed text enters the generator's seed. One level's two mazes may still coincide under
+    // this run's hash key (its six blocks pick one of only eight pattern runs), so look at many.
+    Rnd otra = crear_rnd(semilla_laberinto("OTRA", "MAP", 30));
+    EXPECT_EQ(generar_mapa(30, "OTRA"), generar_mapa_con(30, otra));
+    int distintos = 0;
+    for (int nivel = 30; nivel < 60; ++nivel) distintos += generar_mapa(nivel, SEMILLA_USUARIO) != generar_mapa(nivel, "OTRA");
+    EXPECT_GT(distintos, 0);
     // Up to level 5 the tutorial maze, seeded by its own tag.
     Rnd tut = crear_rnd(semilla_laberinto(SEMILLA_USUARIO, "TUTORIAL", 4));
     EXPECT_EQ(generar_mapa(4, SEMILLA_USUARIO), generar_mapa_tutorial_con(4, tut));
@@ -88,6 +94,26 @@ TEST(GenerarMapa, CentralColumnDrawComesFirst) {
     for (int nivel : {10, 14, 16}) {
         EXPECT_EQ(sin_aperturas(nivel, {0, 1, 2, 3}), sin_aperturas(nivel, {8, 9, 10, 11})) << nivel;
         EXPECT_NE(sin_aperturas(nivel, {0, 1, 2, 3}), sin_aperturas(nivel, {1, 1, 2, 3})) << nivel;
+    }
+}
+
+TEST(GenerarMapa, EachBlockTakesTheNextDrawInListOrder) {
+    // One block gets "hab" (0), every other one "plaza" (7): only that block's inner corner
+    // (y1 + 1, x1 + 1) opens, so a block carved out of turn shows up at once.
+    for (int nivel : {6, 25, 75}) {
+        const auto [cols, rows] = get_map_size(nivel);
+        const std::vector<Bloque> bloques = dividir_en_bloques(rows, cols / 2);
+        for (size_t k = 0; k < bloques.size(); ++k) {
+            std::vector<int64_t> primeros;
+            if (nivel % 5 == 0) primeros.push_back(99);  // the central column's draw, closed
+            for (size_t i = 0; i < bloques.size(); ++i) primeros.push_back(i == k ? 0 : 7);
+            const Mapa m = sin_aperturas(nivel, primeros);
+            for (size_t i = 0; i < bloques.size(); ++i) {
+                const Bloque& b = bloques[i];
+                EXPECT_EQ(m[b.y1 + 1][b.x1 + 1], i == k ? 0 : 1) << nivel << " hab in " << k << ", block " << i;
+                EXPECT_EQ(m[b.y1 + 1][cols - 2 - b.x1], i == k ? 0 : 1) << nivel << " mirrored, block " << i;
+            }
+        }
     }
 }
 
