@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "core/recursos.h"
 #include "maze/temas.h"
 
 namespace {
@@ -59,6 +60,20 @@ TEST(Temas, MissingTrackPrintsTwoLinesAndGoesOn) {
     reproducir_musica_para_nivel(7);
     reproducir_musica_para_nivel(8);
     testing::internal::GetCapturedStdout();
+    liberar_musica_nivel();
+}
+
+TEST(Temas, LevelMessageNamesTheBareTrackFile) {
+    // Each level looks for "tema<N>.mp3" beside the executable; a missing one is named without its path.
+    struct Caso { int nivel; const char* archivo; };
+    for (auto k : std::vector<Caso>{{7, "tema7.mp3"}, {8, "tema4.mp3"}, {17, "tema1.mp3"}, {26, "tema13.mp3"}}) {
+        if (std::filesystem::exists(resource_path(k.archivo))) continue;  // shipped: nothing to report
+        testing::internal::CaptureStdout();
+        reproducir_musica_para_nivel(k.nivel);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string cabecera = std::string("[ERROR] No se pudo cargar la música: ") + k.archivo + "\n";
+        EXPECT_EQ(out.substr(0, cabecera.size()), cabecera) << "level " << k.nivel;
+    }
     liberar_musica_nivel();
 }
 
