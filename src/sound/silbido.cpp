@@ -118,6 +118,9 @@ void reproducir_silbido_async(SalidaSilbido salida) {
 
 void detener_silbido() {
     silbido_activo = false;
-    callar_canal();
-    if (hilo.t.joinable()) hilo.t.join();
+    // Channel 7 is not reserved: halt it only when a whistle was started, or another sound may be cut.
+    if (hilo.t.joinable()) {
+        callar_canal();
+        hilo.t.join();
+    }
 }

@@ -321,6 +321,15 @@ TEST_F(SilbidoMezclador, WhistlesOnChannelSevenUntilStopped) {
     EXPECT_FALSE(Mix_Playing(-1)) << "the whistle played on no other channel";
 }
 
+TEST_F(SilbidoMezclador, StoppingWithNoWhistleLeavesChannelSevenAlone) {
+    // Channel 7 is free for any sound until a whistle starts.
+    Sonido otro = generar_seno(440.0, 1.0);
+    ASSERT_EQ(otro.play(canal_silbido), canal_silbido);
+    detener_silbido();
+    EXPECT_TRUE(Mix_Playing(canal_silbido));
+    Mix_HaltChannel(canal_silbido);
+}
+
 TEST_F(SilbidoMezclador, ClosingTheAudioEndsTheWhistleFirst) {
     reproducir_silbido_async();
     ASSERT_TRUE(esperar_canal());
