@@ -226,6 +226,32 @@ TEST_F(ConejoTest, FliesAtTheNearestRatByTheFrameTime) {
     }
 }
 
+// The kill test measures from where the frame's flight has taken the rabbit, from (0, 0).
+TEST_F(ConejoTest, KillsAreJudgedAfterTheMove) {
+    struct Caso {
+        const char* nombre;
+        double rx, dt;
+        bool muere;
+    };
+    const Caso casos[] = {
+        {"near before, far after a long frame", 20, 0.5, false},
+        {"far before, near after", 100, 0.16, true},
+        {"no time, 29.9 away", 29.9, 0, true},
+        {"no time, 30 away", 30, 0, false},
+    };
+    for (const Caso& k : casos) {
+        ratas.clear();
+        MENSAJES.clear();
+        rata_en(k.rx, 0);
+        Conejo c(Camino{}, 1);
+        c.modo = "berserker";
+        dt = k.dt;
+        c.update(MAPA, ratas);
+        EXPECT_EQ(ratas.empty(), k.muere) << k.nombre;
+        EXPECT_EQ(MENSAJES.size(), k.muere ? 1u : 0u) << k.nombre;
+    }
+}
+
 TEST_F(ConejoTest, WithinOnePixelTheSpeedIsKept) {
     Conejo k(Camino{}, 1);
     k.modo = "berserker";

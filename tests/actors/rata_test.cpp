@@ -216,6 +216,43 @@ TEST_F(RataTest, SlidesHorizontallyFirstWhenTheFullStepIsBlocked) {
     EXPECT_TRUE(r.se_mueve);
 }
 
+// A pillar at (5, 5) blocks the diagonal step but neither slide: the horizontal one is taken.
+TEST_F(RataTest, WhenBothSlidesAreFreeTheHorizontalOneIsTaken) {
+    std::vector<std::string> sala = SALA;
+    sala[5][5] = '#';
+    poner_mapa(sala);
+    Rata& r = rata_en(130, 130);
+    r.vel = 20;
+    r.update(230, 230);
+    EXPECT_NEAR(r.x, 130 + 20 * std::sqrt(0.5), 1e-9);
+    EXPECT_EQ(r.y, 130);
+}
+
+// A wall beside the rat on one side only pushes it away by 0.5 x 0.4 across its heading.
+TEST_F(RataTest, AWallOnOneSidePushesAway) {
+    poner_mapa(SALA);
+    struct Caso {
+        const char* nombre;
+        double x, y;      // next to one wall of the room
+        double sx, sy;    // heading along that wall
+        double px, py;    // sign of the push
+    };
+    const Caso casos[] = {
+        {"left wall", centro(1), centro(6), 0, -1, 1, 0},
+        {"right wall", centro(10), centro(6), 0, -1, -1, 0},
+        {"top wall", centro(6), centro(1), 1, 0, 0, 1},
+        {"bottom wall", centro(6), centro(10), 1, 0, 0, -1},
+    };
+    const double n = std::sqrt(1 + 0.2 * 0.2);
+    for (const Caso& k : casos) {
+        ratas.clear();
+        Rata& r = rata_en(k.x, k.y);
+        r.update(k.x + 100 * k.sx, k.y + 100 * k.sy);
+        EXPECT_NEAR(r.x - k.x, (k.sx + 0.2 * k.px) / n, 1e-9) << k.nombre;
+        EXPECT_NEAR(r.y - k.y, (k.sy + 0.2 * k.py) / n, 1e-9) << k.nombre;
+    }
+}
+
 TEST_F(RataTest, AFullyBlockedRatStaysButStillAnimates) {
     poner_mapa(PASILLOS);
     modo_extremo = 3;

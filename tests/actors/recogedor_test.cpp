@@ -144,6 +144,30 @@ TEST_F(RecogedorTest, DiagonalPushSlidesAlongTheWall) {
     EXPECT_EQ(r.y, 47.0);
 }
 
+// At the corner where row 1 meets the column-1 corridor, the step down is tested at the x
+// that the horizontal step has just taken: entering the corridor opens the way down,
+// leaving it closes it.
+TEST_F(RecogedorTest, VerticalTestUsesTheNewX) {
+    poner_mapa(PASILLOS);
+    struct Caso {
+        const char* nombre;
+        int32_t tecla;
+        double x0, x1, y1;
+    };
+    const Caso casos[] = {
+        {"left into the corridor, then down", KEY_LEFT, 58, 53, 51},
+        {"right out of the corridor, no way down", KEY_RIGHT, 53, 58, 46},
+    };
+    for (const Caso& k : casos) {
+        Recogedor r;
+        r.x = k.x0;
+        r.y = 46;
+        r.update(teclas({k.tecla, KEY_DOWN}));
+        EXPECT_EQ(r.x, k.x1) << k.nombre;
+        EXPECT_EQ(r.y, k.y1) << k.nombre;
+    }
+}
+
 TEST_F(RecogedorTest, InvulnerabilityCountsDownToZeroAndStays) {
     poner_mapa(SALA);
     Recogedor r;
