@@ -68,7 +68,6 @@ TEST_F(RataTest, StartCellIsDrawnFromTheGivenCells) {
     EXPECT_EQ(vistas, std::set<Celda>(celdas.begin(), celdas.end()));
 }
 
-// One step in the open room from its centre, with the target in various places.
 TEST_F(RataTest, WithoutAStartCellItIsParkedOffTheMaze) {
     poner_mapa(SALA);
     testing::internal::CaptureStderr();
@@ -81,6 +80,7 @@ TEST_F(RataTest, WithoutAStartCellItIsParkedOffTheMaze) {
     EXPECT_EQ(r.x, -9999);
 }
 
+// One step in the open room from its centre, with the target in various places.
 TEST_F(RataTest, SeekAndFacingInTheOpen) {
     poner_mapa(SALA);
     struct Caso {
