@@ -144,17 +144,7 @@ protected:
     }
 
     // Level n built for real, the collector on its start cell, sowing about to begin.
-    void nivel_real(int n) {
-        nivel = n;
-        ES_BONUS = es_bonus(n);
-        regenerar_nivel(n);
-        camino_total = generar_camino_total(acc);
-        recogedor.emplace();
-        conejo.emplace(camino_total, n);
-        cagadas.clear();
-        ratas = {};
-        estado = "SEMBRANDO";
-    }
+    void nivel_real(int n) { estado = iniciar_partida_en(n); }
 
     // An open room in play: the collector at (x, y), invulnerability spent, no rats.
     void sala_en_juego(double x, double y, int filas = 24, int cols = 40) {
