@@ -24,9 +24,9 @@ void NotaMusical::draw(Surface& surf) const {
     const Color col = kAmarillo.with_alpha(alpha);
     const int X = to_pixel(x), Y = to_pixel(y);
     const int tallo = to_pixel(y - 8), bandera = to_pixel(y - 6);
-    draw_circle(surf, col, PointF{double(X), double(Y)}, 3);
-    draw_line(surf, col, PointF{double(X), double(Y)}, PointF{double(X), double(tallo)}, 2);
-    draw_line(surf, col, PointF{double(X), double(tallo)}, PointF{double(X + 4), double(bandera)}, 2);
+    draw_circle(surf, col, PointF(X, Y), 3);
+    draw_line(surf, col, PointF(X, Y), PointF(X, tallo), 2);
+    draw_line(surf, col, PointF(X, tallo), PointF(X + 4, bandera), 2);
 }
 
 void actualizar_notas() {

@@ -26,15 +26,12 @@ constexpr Color kBrilloOjo(220, 240, 255);
 constexpr Color kBlanco(255, 255, 255);
 constexpr Color kNegro(0, 0, 0);
 
-PointF P(int x, int y) { return PointF{double(x), double(y)}; }
-RectF R(int l, int t, int w, int h) { return RectF{double(l), double(t), double(w), double(h)}; }
-
 void ojo(Surface& s, int ex, int ey) {
     constexpr int r = 3;
     constexpr double pi = std::numbers::pi;
-    draw_circle(s, kPupila, P(ex, ey), r);
-    draw_arc(s, kBrilloOjo, R(ex - r, ey - r, 2 * r, 2 * r), pi, 1.5 * pi, 2);  // lower-left rim
-    draw_circle(s, kBlanco, P(ex - r / 2, ey - r / 2), 1);                      // glint
+    draw_circle(s, kPupila, PointF(ex, ey), r);
+    draw_arc(s, kBrilloOjo, RectF(ex - r, ey - r, 2 * r, 2 * r), pi, 1.5 * pi, 2);  // lower-left rim
+    draw_circle(s, kBlanco, PointF(ex - r / 2, ey - r / 2), 1);                      // glint
 }
 }  // namespace
 
@@ -47,10 +44,10 @@ void Recogedor::draw(Surface& surf, double ox, double oy) const {
 
     const int apertura_base = static_cast<int>(3 + 3 * std::sin(boca_anim));
     const int apertura = boca_abierta ? apertura_base + 3 : std::max(0, apertura_base - 3);
-    draw_polygon(temp, kCuerpo, {P(kX3, kYTop), P(kX4, kYTop), P(kX2, kYBottom), P(kX1, kYBottom)});
-    draw_rect(temp, kTapa, R(kX1, kBocaY + apertura, kTapaW, kTapaH));
+    draw_polygon(temp, kCuerpo, {PointF(kX3, kYTop), PointF(kX4, kYTop), PointF(kX2, kYBottom), PointF(kX1, kYBottom)});
+    draw_rect(temp, kTapa, RectF(kX1, kBocaY + apertura, kTapaW, kTapaH));
     const int palo_x = der ? kX3 - kPaloW : kX4;  // the handle stands at the back
-    draw_rect(temp, kPalo, R(palo_x, kYTop - kPaloH + 4, kPaloW, kPaloH));
+    draw_rect(temp, kPalo, RectF(palo_x, kYTop - kPaloH + 4, kPaloW, kPaloH));
 
     if (!silbando) {
         const int ojos_y = kYTop - 4;
@@ -63,14 +60,14 @@ void Recogedor::draw(Surface& surf, double ox, double oy) const {
         }
     } else {
         const int rebote = static_cast<int>(4 * std::sin(0.35 * boca_anim));
-        draw_rect(temp, kTapa, R(kX1, kBocaY, kTapaW, kTapaH));  // the closed lid
+        draw_rect(temp, kTapa, RectF(kX1, kBocaY, kTapaW, kTapaH));  // the closed lid
         const int boca_tam = 2 + static_cast<int>(1.5 * std::sin(0.5 * boca_anim));
         const int boca_alpha = 200 + static_cast<int>(55 * std::sin(0.5 * boca_anim));
         // Translucent lips: the black silhouette under them darkens them.
-        draw_circle(temp, Color(255, 200, 200, boca_alpha), P(kCx, kCy + 4 + rebote), boca_tam);
+        draw_circle(temp, Color(255, 200, 200, boca_alpha), PointF(kCx, kCy + 4 + rebote), boca_tam);
         if (mirando_lado) {  // they look right whatever the facing
-            draw_circle(temp, kNegro, P(kCx + 3, kCy - 2 + rebote), 2);
-            draw_circle(temp, kNegro, P(kCx + 7, kCy - 2 + rebote), 2);
+            draw_circle(temp, kNegro, PointF(kCx + 3, kCy - 2 + rebote), 2);
+            draw_circle(temp, kNegro, PointF(kCx + 7, kCy - 2 + rebote), 2);
         }
         if (rand01() < 0.1) NOTAS.emplace_back(px, py - 10);
     }

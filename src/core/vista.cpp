@@ -66,7 +66,7 @@ void dibujar_cagadas(Surface& s) {
     for (const Celda& k : cagadas) {
         const int x = int(k.c * TILE_SIZE + 16 - off_x), y = int(k.f * TILE_SIZE + 16 - off_y);
         if (x < -4 || y < -4 || x > s.w() + 4 || y > s.h() + 4) continue;  // wholly out of view
-        draw_circle(s, MARRON, PointF{double(x), double(y)}, 4);
+        draw_circle(s, MARRON, PointF(x, y), 4);
     }
 }
 

@@ -42,7 +42,7 @@ void dibujar_escenario(const Mapa& mapa, int nivel) {
             if (mapa[f][c] == 0) {
                 surface_mapa.blit(texture_suelo, x, y, rect);
                 if (neon) dibujar_muro_neon(surface_mapa, mapa, f, c, x, y);
-            } else if (tema_id == 4) {
+            } else if (tema_id == TEMA_RIO) {
                 surface_mapa.blit(generar_tile_rio(), x, y);
             } else if (!neon) {
                 surface_mapa.blit(texture_muro, x, y, rect);

@@ -12,8 +12,8 @@ void draw_glow_line(Surface& surf, Color color, std::pair<int, int> p1, std::pai
     const int margen = base_width + 20;
     const int w = max_x - min_x + margen * 2, h = max_y - min_y + margen * 2;
     Surface glow_surf = Surface::with_alpha(w, h);
-    PointF lp1{double(x1 - min_x + margen), double(y1 - min_y + margen)};
-    PointF lp2{double(x2 - min_x + margen), double(y2 - min_y + margen)};
+    const PointF lp1(x1 - min_x + margen, y1 - min_y + margen);
+    const PointF lp2(x2 - min_x + margen, y2 - min_y + margen);
     draw_line(glow_surf, color.with_alpha(15), lp1, lp2, base_width + 14);
     draw_line(glow_surf, color.with_alpha(255), lp1, lp2, base_width);
     surf.blit(glow_surf, min_x - margen, min_y - margen);

@@ -10,13 +10,11 @@ namespace {
 bool se_solapan(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
-
-RectF real(const Rect& r) { return RectF{double(r.x), double(r.y), double(r.w), double(r.h)}; }
 }  // namespace
 
 Surface generar_tile_rio(std::vector<Rect>* salida) {
     static const std::vector<Color> colores_base{{245, 245, 245}, {200, 200, 200}, {150, 150, 150}};
-    const Color base = TEMAS[4].suelo;
+    const Color base = TEMAS[TEMA_RIO].suelo;
     Surface tile = Surface::with_alpha(TILE_SIZE, TILE_SIZE);
     tile.fill(base.with_alpha(255));
     const int margen = TILE_SIZE / 6;
@@ -36,8 +34,8 @@ Surface generar_tile_rio(std::vector<Rect>* salida) {
         int tono = rand_int(-50, 50);
         auto ch = [&](int v) { return std::clamp(v + tono, 0, 255); };
         Color col(ch(base_color.r), ch(base_color.g), ch(base_color.b));
-        draw_ellipse(tile, NEGRO, real(rect));
-        draw_ellipse(tile, col, real(Rect{cx, cy, rx, ry}));
+        draw_ellipse(tile, NEGRO, RectF(rect.x, rect.y, rect.w, rect.h));
+        draw_ellipse(tile, col, RectF(cx, cy, rx, ry));
     }
     if (salida) *salida = piedras;
     return tile;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include "core/config.h"
+#include "display/rio.h"
 #include "maze/nivel.h"
 #include "maze/temas.h"
 #include "platform/draw.h"
@@ -55,7 +56,7 @@ void punto(Surface& s, Color c, int x, int y) {
 }
 
 void linea(Surface& s, Color c, int x0, int y0, int x1, int y1) {
-    draw_line(s, c, PointF{double(x0), double(y0)}, PointF{double(x1), double(y1)}, 2);
+    draw_line(s, c, PointF(x0, y0), PointF(x1, y1), 2);
 }
 
 // The 1x1 fully transparent stand-in of the themes whose walls are not textured.
@@ -83,8 +84,8 @@ void patron(Surface& t, std::string_view tipo, const ColoresMuro& k) {
         for (int x = 0; x < w; x += TILE_SIZE * 5)
             for (int y = 0; y < h; y += TILE_SIZE * 5) {
                 double cx = x + TILE_SIZE * 1.5, cy = y + TILE_SIZE * 1.5;
-                draw_rect(t, rojo, RectF{cx - grosor / 2, cy - TILE_SIZE / 2, double(grosor), double(TILE_SIZE)});
-                draw_rect(t, rojo, RectF{cx - TILE_SIZE / 2, cy - grosor / 2, double(TILE_SIZE), double(grosor)});
+                draw_rect(t, rojo, RectF(cx - grosor / 2, cy - TILE_SIZE / 2, grosor, TILE_SIZE));
+                draw_rect(t, rojo, RectF(cx - TILE_SIZE / 2, cy - grosor / 2, TILE_SIZE, grosor));
             }
     }
 }
@@ -128,7 +129,7 @@ void generar_textura_muro(int nivel) {
     const std::string_view tipo = TEMAS[tema_id].tipo;
     const ColoresMuro k = colores_muro(nivel);
     // River walls are tiles and neon walls are lines: no wall texture for them.
-    if (tipo == "neon" || (tipo == "piedra" && tema_id == 4)) {
+    if (tipo == "neon" || tema_id == TEMA_RIO) {
         sin_textura_muro();
         return;
     }

@@ -18,8 +18,6 @@ void regenerar_nivel(int nivel) {
 
     // The previous level's pictures go before the new ones are made.
     surface_mapa = Surface();
-    texture_suelo = Surface();
-    texture_muro = Surface();
     surface_mapa = superficie_de_nivel();
     texture_suelo = superficie_de_nivel();
     texture_muro = superficie_de_nivel();

@@ -6,9 +6,16 @@
 #include <vector>
 #include "platform/surface.h"
 
-struct PointF { double x = 0, y = 0; };
+// Real positions and sizes; whole-pixel values convert without a cast: PointF(x, y).
+struct PointF {
+    double x = 0, y = 0;
+    constexpr PointF() = default;
+    constexpr PointF(double x_, double y_) : x(x_), y(y_) {}
+};
 struct RectF {
     double x = 0, y = 0, w = 0, h = 0;
+    constexpr RectF() = default;
+    constexpr RectF(double x_, double y_, double w_, double h_) : x(x_), y(y_), w(w_), h(h_) {}
 };
 
 // width 0: filled; width >= 1: an outline band lying inside the rectangle. radius > 0 rounds
