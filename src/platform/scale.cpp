@@ -158,27 +158,16 @@ void smooth_scale_into(const Surface& src, Surface& dst) {
         return;
     }
     if (src.sdl() == dst.sdl()) return;
-    const uint32_t top = dst.has_alpha() && !src.has_alpha() ? 0xFF000000u : 0;
     if (src.w() == dst.w() && src.h() == dst.h()) {
+        const uint32_t top = dst.has_alpha() && !src.has_alpha() ? 0xFF000000u : 0;
         for (int y = 0; y < src.h(); ++y) {
-            std::memcpy(dst.row(y), src.row(y), size_t(src.w()) * 4);
-            if (top) for (int x = 0; x < src.w(); ++x) dst.row(y)[x] |= top;
+            uint32_t* d = dst.row(y);
+            std::memcpy(d, src.row(y), size_t(src.w()) * 4);
+            if (top) for (int x = 0; x < src.w(); ++x) d[x] |= top;
         }
         return;
     }
-    const auto tx = taps(src.w(), dst.w());
-    const auto ty = taps(src.h(), dst.h());
-    const int h = dst.h();
-    // Threads pay only on large pictures.
-    const long pixels = long(dst.w()) * h;
-    const int parts = pixels < 150000 ? 1 : std::min(h, 32);
-    if (parts == 1) {
-        scale_rows(src, dst, tx, ty, top, 0, h);
-        return;
-    }
-    RowPool::get().run(parts, [&](int p) {
-        scale_rows(src, dst, tx, ty, top, h * p / parts, h * (p + 1) / parts);
-    });
+    smooth_scale_onto(src, dst, Rect{0, 0, dst.w(), dst.h()});
 }
 
 Surface smooth_scale(const Surface& src, int w, int h) {

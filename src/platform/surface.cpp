@@ -253,8 +253,9 @@ Surface rotate(const Surface& src, double degrees) {
     if (d < 0) d += 360.0;
     const int w = src.w(), h = src.h();
     // Quarter turns are exact index shuffles.
-    for (int q = 0; q < 4; ++q) {
-        if (std::fabs(d - 90.0 * q) > 1e-9 && !(q == 0 && std::fabs(d - 360.0) <= 1e-9)) continue;
+    const double cuartos = std::round(d / 90.0);
+    if (std::fabs(d - 90.0 * cuartos) <= 1e-9) {
+        const int q = int(cuartos) % 4;
         bool swap = q % 2 == 1;
         Surface out = same_kind(src, swap ? h : w, swap ? w : h);
         if (!out) return out;
