@@ -13,8 +13,6 @@ constexpr double kVelocidadCaza = 600.0;  // pixels per second
 constexpr double kRadioMuerte = 30.0;
 constexpr int kSalto = 6;
 constexpr Color kColorPum(255, 80, 80);
-
-double centro(int celda) { return celda * TILE_SIZE + TILE_SIZE / 2; }
 }  // namespace
 
 Conejo::Conejo(const Camino& accesibles, int nivel) : camino_completo(camino_total) {
@@ -52,7 +50,7 @@ void Conejo::update_siembra(const Mapa& mapa) {
     }
 
     const Celda next = ruta_actual.front();
-    const double tx = centro(next.c), ty = centro(next.f);
+    const double tx = centro_celda(next.c), ty = centro_celda(next.f);
     const double dx = tx - x, dy = ty - y;
     if (dx < 0) direccion = "izq";
     else if (dx > 0) direccion = "der";

@@ -36,8 +36,8 @@ Rata::Rata(int nivel, const std::vector<Celda>& accesibles) {
     const Celda inicio = rand_choice(accesibles);
     f = inicio.f;
     c = inicio.c;
-    x = c * TILE_SIZE + TILE_SIZE / 2;
-    y = f * TILE_SIZE + TILE_SIZE / 2;
+    x = centro_celda(c);
+    y = centro_celda(f);
 }
 
 void Rata::update(double tx, double ty) {

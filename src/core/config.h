@@ -17,6 +17,12 @@ inline constexpr int HUD_W = 112;
 inline constexpr int ANCHO_VISIBLE = GAME_W;
 inline constexpr int ALTO_VISIBLE = GAME_H;
 
+// World pixel of the centre of cell row or column i.
+constexpr int centro_celda(int i) { return i * TILE_SIZE + TILE_SIZE / 2; }
+// Every 11th level is a bonus level; every 40th closes a cycle.
+constexpr bool es_bonus(int n) { return n % 11 == 0; }
+constexpr bool fin_de_ciclo(int n) { return n % 40 == 0; }
+
 // Actor radii.
 inline constexpr int RADIO_RATA = 8;
 inline constexpr int RADIO_RECOGEDOR = 8;

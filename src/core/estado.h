@@ -3,13 +3,13 @@
 // own globals in their own headers.
 #include <set>
 #include <string>
+#include "core/config.h"
 #include "core/tipos.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 
 inline int nivel = 1;
 inline bool ES_BONUS = false;  // true exactly when nivel is a multiple of 11
-inline bool es_bonus(int n) { return n % 11 == 0; }
 inline Camino camino_total;
 inline std::set<Celda> cagadas;
 inline std::string estado = "TITULO";  // "TITULO", "SEMBRANDO", "LIMPIANDO", "BERSERKER"

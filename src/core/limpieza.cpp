@@ -37,7 +37,7 @@ void abandonar_silbido() {
 void recoger() {
     const double rx = recogedor->x, ry = recogedor->y;
     for (auto it = cagadas.begin(); it != cagadas.end(); ++it) {
-        const double cx = it->c * TILE_SIZE + TILE_SIZE / 2, cy = it->f * TILE_SIZE + TILE_SIZE / 2;
+        const double cx = centro_celda(it->c), cy = centro_celda(it->f);
         if (distancia(cx, cy, rx, ry) < kAlcance) {
             cagadas.erase(it);
             recogedor->score += 10;
@@ -94,8 +94,7 @@ void detectar_si_vida_extra(Recogedor& r) {
     if (r.score < r.siguiente_vida) return;
     r.vidas += 1;
     sonar_vida_extra();
-    const int sw = surface_game ? surface_game.w() : GAME_W, sh = surface_game ? surface_game.h() : GAME_H;
-    MENSAJES.emplace_back("VIDA EXTRA", sw / 2, sh / 2, Color(255, 255, 0), "central");
+    MENSAJES.emplace_back("VIDA EXTRA", GAME_W / 2, GAME_H / 2, Color(255, 255, 0), "central");
     r.siguiente_vida = r.siguiente_vida == 20000 ? 50000 : r.siguiente_vida + 25000;
 }
 
@@ -120,11 +119,11 @@ void pausa_eructo() {
 
 void cerrar_nivel() {
     abandonar_silbido();  // a hunt still under way ends with its level
-    if (nivel % 11 == 0) {
+    if (es_bonus(nivel)) {
         pausa_eructo();
         clock_juego.restart();
     }
-    if (nivel % 40 == 0) {
+    if (fin_de_ciclo(nivel)) {
         pantallas.pantalla_mensaje_enhorabuena(nivel);
         clock_juego.restart();
     }

@@ -60,8 +60,8 @@ void inicio_siembra() {
         const Celda inicio_conejo = idx > 0 && pos != camino_total.end() ? camino_total[size_t(idx - 1)] : tramo_final[0];
         conejo->f = inicio_conejo.f;
         conejo->c = inicio_conejo.c;
-        conejo->x = inicio_conejo.c * TILE_SIZE + TILE_SIZE / 2;
-        conejo->y = inicio_conejo.f * TILE_SIZE + TILE_SIZE / 2;
+        conejo->x = centro_celda(inicio_conejo.c);
+        conejo->y = centro_celda(inicio_conejo.f);
     }
     conejo->camino = tramo_final;
     conejo->idx = 0;
@@ -73,7 +73,7 @@ void fin_siembra() {
     estado = "LIMPIANDO";
     const int bloque = nivel / 8;
     ratas = {};
-    if (nivel % 11 == 0) {
+    if (es_bonus(nivel)) {
         MENSAJES.emplace_back("¡Come hasta hartarte!", GAME_W / 2, GAME_H / 2, Color(255, 255, 0), "central");
         return;
     }
@@ -117,6 +117,6 @@ void activar_berserker(Recogedor& recogedor, Conejo& conejo) {
         conejo.x = -200;
         conejo.vx = 600;
     }
-    conejo.y = fila_central * TILE_SIZE + TILE_SIZE / 2;
+    conejo.y = centro_celda(fila_central);
     conejo.vy = 0;
 }

@@ -1,4 +1,5 @@
 #include "maze/a_star.h"
+#include "maze/mapa.h"
 #include <algorithm>
 #include <functional>
 #include <queue>
@@ -33,8 +34,7 @@ std::optional<Camino> a_star(const Mapa& mapa, Celda start, Celda goal) {
             return path;
         }
         const int tentative = g[current] + 1;
-        const Celda vecinos[4] = {{f + 1, c}, {f - 1, c}, {f, c + 1}, {f, c - 1}};  // down, up, right, left
-        for (const Celda nxt : vecinos) {
+        for (const Celda nxt : vecinos(current)) {
             if (nxt.f < 0 || nxt.f >= rows || nxt.c < 0 || nxt.c >= cols || mapa[nxt.f][nxt.c] != 0) continue;
             auto it = g.find(nxt);
             if (it != g.end() && tentative >= it->second) continue;

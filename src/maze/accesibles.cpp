@@ -20,17 +20,14 @@ std::set<Celda> accesibles_en(const Mapa& mapa, int start_f, int start_c, int fi
     // Depth-first over an explicit stack; a flat mark per cell stands in for set lookups.
     std::vector<uint8_t> visto(static_cast<size_t>(filas) * cols, 0);
     std::vector<Celda> cola{{start_f, start_c}};
-    constexpr int pasos[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // down, up, right, left
     while (!cola.empty()) {
         const Celda k = cola.back();
         cola.pop_back();
         uint8_t& marca = visto[static_cast<size_t>(k.f) * cols + k.c];
         if (marca || mapa[k.f][k.c] != 0) continue;
         marca = 1;
-        for (const auto& p : pasos) {
-            const int nf = k.f + p[0], nc = k.c + p[1];
-            if (dentro(nf, nc)) cola.push_back({nf, nc});
-        }
+        for (const Celda v : vecinos(k))
+            if (dentro(v.f, v.c)) cola.push_back(v);
     }
     // Row by row, so every insertion lands at the end of the set.
     for (int f = 0; f < filas; ++f) {

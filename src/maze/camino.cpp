@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
+#include "maze/mapa.h"
 #include "maze/nivel.h"
 
 namespace {
@@ -96,11 +97,10 @@ Camino generar_camino_total(const std::set<Celda>& accesibles) {
     ruta.push_back(actual);
     pendientes.quitar(actual);
     while (!pendientes.vacio()) {
-        const Celda candidatos[4] = {
-            {actual.f + 1, actual.c}, {actual.f - 1, actual.c}, {actual.f, actual.c + 1}, {actual.f, actual.c - 1}};
-        const Celda* vecino = std::find_if(std::begin(candidatos), std::end(candidatos),
-                                           [&](Celda k) { return pendientes.contiene(k); });
-        const Celda siguiente = vecino != std::end(candidatos) ? *vecino : pendientes.mas_cercana(actual);
+        const auto candidatos = vecinos(actual);
+        const auto vecino = std::find_if(candidatos.begin(), candidatos.end(),
+                                         [&](Celda k) { return pendientes.contiene(k); });
+        const Celda siguiente = vecino != candidatos.end() ? *vecino : pendientes.mas_cercana(actual);
         ruta.push_back(siguiente);
         pendientes.quitar(siguiente);
         actual = siguiente;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include "core/config.h"
 #include "core/recursos.h"
 #include "platform/numeric.h"
 #include "platform/salida.h"
@@ -21,7 +22,7 @@ void avisar_fallo(const std::string& nombre_archivo) {
 }  // namespace
 
 int obtener_tema(int nivel) {
-    if (nivel % 11 == 0) return 8;
+    if (es_bonus(nivel)) return 8;
     return static_cast<int>(floormod(floordiv(nivel - 1, 5), 8));
 }
 

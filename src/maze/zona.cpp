@@ -65,5 +65,5 @@ bool es_zona_alivio(int f, int c, int nivel, int filas, int cols) {
 
 std::optional<PuntoMundo> zanahoria_para(int nivel, int filas, int cols) {
     if (nivel % 5 != 0 || nivel == 55) return std::nullopt;
-    return PuntoMundo{(cols / 2) * TILE_SIZE + TILE_SIZE / 2, (filas / 2) * TILE_SIZE + TILE_SIZE / 2};
+    return PuntoMundo{centro_celda(cols / 2), centro_celda(filas / 2)};
 }
