@@ -10,7 +10,7 @@
 #include "core/recursos.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"
-#include "maze/camino.h"
+#include "core/flujo.h"
 #include "maze/nivel.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -28,13 +28,7 @@ void preparar_nivel_inicial() {
     ratas_iniciales = 1;
     modo_extremo = 0;
     DIFICULTAD = 2;
-    ES_BONUS = es_bonus(nivel);
-    regenerar_nivel(nivel);
-    recogedor.emplace();
-    camino_total = generar_camino_total(acc);
-    conejo.emplace(camino_total, nivel);
-    cagadas.clear();
-    ratas = {};
+    iniciar_partida_en(nivel);
     estado = "TITULO";
     TEMBLOR_FRAMES = 0;
     jx = 0;
@@ -54,9 +48,8 @@ void arrancar() {
     init_render();
     toggle_fullscreen();
     splash_screen();
-    pantallas.pantalla_titulo();
+    bloqueante(pantallas.pantalla_titulo);
     estado = "SEMBRANDO";
     t_parpadeo = 0;
-    clock_juego.restart();
     bucle_principal();
 }

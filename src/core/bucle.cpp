@@ -19,12 +19,10 @@ bool atender_eventos() {
     for (const Event& e : poll_events()) {
         if (e.type == EventType::Quit) salir(0);
         if (e.type != EventType::KeyDown || e.key != KEY_ESCAPE) continue;
-        const std::string resultado = pantallas.pausa();
-        clock_juego.restart();  // the time in the dialog is not play
+        const std::string resultado = bloqueante(pantallas.pausa);
         if (resultado != "menu") continue;
         reset_estado_global_trusquelo();
-        pantallas.pantalla_titulo();
-        clock_juego.restart();
+        bloqueante(pantallas.pantalla_titulo);
         estado = "SEMBRANDO";
         return true;  // the rest of the batch goes with the rest of the frame
     }

@@ -16,15 +16,19 @@
 
 std::string iniciar_partida() { return iniciar_partida_en(1); }
 
-std::string iniciar_partida_en(int n) {
-    cagadas.clear();
-    ratas.clear();
+void montar_nivel(int n) {
     nivel = n;
     ES_BONUS = es_bonus(nivel);
     regenerar_nivel(nivel);
     camino_total = generar_camino_total(acc);
-    recogedor.emplace();
     conejo.emplace(camino_total, nivel);
+    cagadas.clear();
+    ratas.clear();
+}
+
+std::string iniciar_partida_en(int n) {
+    recogedor.emplace();
+    montar_nivel(n);
     return "SEMBRANDO";
 }
 
@@ -35,12 +39,11 @@ bool gestionar_resultado(const std::string& resultado) {
         Surface& pantalla = superficie_pantalla();
         pantalla.fill(NEGRO);
         mostrar_pantalla();
-        const std::string iniciales = pantallas.pedir_iniciales(true);
+        const std::string iniciales = bloqueante(pantallas.pedir_iniciales, true);
         registrar_highscore(iniciales, recogedor->score, nivel);
     }
     reset_estado_global_trusquelo();
-    pantallas.pantalla_titulo();
-    clock_juego.restart();  // the time at the title is not play
+    bloqueante(pantallas.pantalla_titulo);
     estado = "SEMBRANDO";
     return true;
 }
@@ -56,7 +59,7 @@ void reset_estado_global_trusquelo() {
     MENSAJES = {};
     zanahoria_activa = false;
     zanahoria_pos.reset();
-    cortar_silbido();
+    detener_silbido();
     off_x = 0;
     off_y = 0;
     TEMBLOR_FRAMES = 0;

@@ -2,6 +2,9 @@
 // A game from its start to its end: a new game, the result of a death, the reset of the state.
 #include <string>
 
+// Level n built with its route and a new rabbit, no droppings and no rats; the collector is
+// left to the caller (a new game makes one, the next level sends it back to its start).
+void montar_nivel(int n);
 // A new game at level 1; returns the state to play in, "SEMBRANDO".
 std::string iniciar_partida();
 // The same from level n (tools and tests start games further on).

@@ -11,7 +11,6 @@
 #include "core/siembra.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"
-#include "maze/camino.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
 #include "maze/temas.h"
@@ -27,7 +26,7 @@ double distancia(double ax, double ay, double bx, double by) { return std::hypot
 
 // The whistle and the collector's whistling pose end together when the hunt is given up.
 void abandonar_silbido() {
-    cortar_silbido();
+    detener_silbido();
     if (recogedor) {
         recogedor->silbando = false;
         recogedor->mirando_lado = false;
@@ -42,7 +41,7 @@ void recoger() {
             cagadas.erase(it);
             recogedor->score += 10;
             detectar_si_vida_extra(*recogedor);
-            sonar_canica();
+            sonido_canica.play();
             return;
         }
     }
@@ -72,8 +71,7 @@ bool pasar_ratas() {
         }
         ratas.erase(ratas.begin() + long(i));
         if (conejo && conejo->modo == "berserker") abandonar_silbido();
-        const std::string resultado = pantallas.animacion_electrocutado(*recogedor);
-        clock_juego.restart();
+        const std::string resultado = bloqueante(pantallas.animacion_electrocutado, *recogedor);
         if (gestionar_resultado(resultado)) return false;
         estado = "LIMPIANDO";
     }
@@ -93,7 +91,7 @@ bool paso_limpieza() {
 void detectar_si_vida_extra(Recogedor& r) {
     if (r.score < r.siguiente_vida) return;
     r.vidas += 1;
-    sonar_vida_extra();
+    sonido_vida_extra.play();
     MENSAJES.emplace_back("VIDA EXTRA", GAME_W / 2, GAME_H / 2, Color(255, 255, 0), "central");
     r.siguiente_vida = r.siguiente_vida == 20000 ? 50000 : r.siguiente_vida + 25000;
 }
@@ -108,38 +106,28 @@ void pasada_pausa_eructo() {
 
 void pausa_eructo() {
     MENSAJES.emplace_back("¡BUUURP!", GAME_W / 2, GAME_H / 2, Color(255, 255, 0), "central");
-    sonar_eructo();
+    sonido_eructo.play();
     TEMBLOR_FRAMES = 120;
     const uint32_t duracion = 2000;
     const uint32_t inicio = ticks_ms();
     while (ticks_ms() - inicio < duracion) pasada_pausa_eructo();
     TEMBLOR_FRAMES = 0;
     MENSAJES.clear();
+    clock_juego.restart();  // a blocking pause like the screens
 }
 
 void cerrar_nivel() {
     abandonar_silbido();  // a hunt still under way ends with its level
-    if (es_bonus(nivel)) {
-        pausa_eructo();
-        clock_juego.restart();
-    }
+    if (es_bonus(nivel)) pausa_eructo();
     if (fin_de_ciclo(nivel)) {
-        pantallas.pantalla_mensaje_enhorabuena(nivel);
-        clock_juego.restart();
+        bloqueante(pantallas.pantalla_mensaje_enhorabuena, nivel);
     }
-    pantallas.pantalla_resumen(nivel, recogedor->score, recogedor->vidas);
-    clock_juego.restart();
+    bloqueante(pantallas.pantalla_resumen, nivel, recogedor->score, recogedor->vidas);
     liberar_musica_nivel();
 }
 
 void siguiente_nivel() {
-    nivel += 1;
-    ES_BONUS = es_bonus(nivel);
-    regenerar_nivel(nivel);
-    camino_total = generar_camino_total(acc);
-    conejo.emplace(camino_total, nivel);
-    cagadas.clear();
-    ratas = {};
+    montar_nivel(nivel + 1);
     estado = "SEMBRANDO";
     recogedor->reset();
 }

@@ -3,6 +3,8 @@
 // put recorders in their place; each starts as the real screen.
 #include <functional>
 #include <string>
+#include <utility>
+#include "core/estado.h"
 #include "screens/animacion_electrocutado.h"
 #include "screens/pantalla_mensaje_enhorabuena.h"
 #include "screens/pantalla_resumen.h"
@@ -19,3 +21,13 @@ struct Pantallas {
     std::function<std::string(bool)> pedir_iniciales = ::pedir_iniciales;
 };
 inline Pantallas pantallas;
+
+// Runs one of the blocking screens above. The time spent in it is not play, so the frame clock
+// starts afresh when it returns (else the first frame after it would count all that time).
+template <class R, class... P, class... A>
+R bloqueante(const std::function<R(P...)>& pantalla, A&&... args) {
+    struct Reanudar {
+        ~Reanudar() { clock_juego.restart(); }
+    } reanudar;
+    return pantalla(std::forward<A>(args)...);
+}

@@ -20,14 +20,7 @@ void preparar_sonidos() {
     }
 }
 
-void sonar_canica() { sonido_canica.play(); }
-void sonar_eructo() { sonido_eructo.play(); }
-void sonar_vida_extra() { sonido_vida_extra.play(); }
-
 void arrancar_silbido() {
     silbido_activo = true;  // the thread starts only while the flag is up
     reproducir_silbido_async();
 }
-
-void cortar_silbido() { detener_silbido(); }
-bool silbido_en_marcha() { return silbido_activo; }

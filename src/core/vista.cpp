@@ -37,14 +37,27 @@ void dibujar_lineas_siembra(Surface& s) {
 
 void segmento(Surface& s, Color c, PointF a, PointF b, int w) { draw_lines(s, c, false, {a, b}, w); }
 
-void fila(Surface& s, int& cursor, const char* etiqueta, int valor) {
+// One row of the panel: its label never changes and its number seldom does, so each is
+// rendered again only when it changes.
+struct FilaPanel {
+    explicit FilaPanel(const char* e) : etiqueta(e) {}
+    const char* etiqueta;
+    Surface titulo;
+    int valor = 0;
+    Surface numero;
+};
+
+void fila(Surface& s, int& cursor, FilaPanel& f, int valor) {
     constexpr int margin_x = 12, esp_titulo = 18, esp_bloque = 32;
-    Font* font_peque = abrir_fuente(resource_path("FiraMono-regular.ttf"), 14);
-    Font* font_num = abrir_fuente(resource_path("ShareTechMono-regular.ttf"), 20);
-    s.blit(render_text(font_peque, etiqueta, GRIS_CLARO), margin_x, cursor);
+    if (!f.titulo) f.titulo = render_text(abrir_fuente(resource_path("FiraMono-regular.ttf"), 14), f.etiqueta, GRIS_CLARO);
+    if (!f.numero || f.valor != valor) {
+        f.numero = render_text(abrir_fuente(resource_path("ShareTechMono-regular.ttf"), 20), std::to_string(valor),
+                               Color(255, 255, 0));
+        f.valor = valor;
+    }
+    s.blit(f.titulo, margin_x, cursor);
     cursor += esp_titulo;
-    Surface v = render_text(font_num, std::to_string(valor), Color(255, 255, 0));
-    s.blit(v, HUD_W - margin_x - v.w(), cursor);
+    s.blit(f.numero, HUD_W - margin_x - f.numero.w(), cursor);
     cursor += esp_bloque;
 }
 }  // namespace
@@ -110,9 +123,8 @@ void dibujar_panel() {
     s.fill(Color(20, 20, 20));
     draw_rect(s, Color(0, 0, 0, 120), RectF{4, 4, HUD_W - 4, GAME_H - 4}, 0, 8);
     draw_rect(s, Color(255, 255, 0), RectF{0, 0, HUD_W, GAME_H}, 3, 8);
+    static FilaPanel filas[] = {FilaPanel("MEJOR"), FilaPanel("PUNTOS"), FilaPanel("NIVEL"), FilaPanel("VIDAS")};
+    const int valores[] = {mejor_puntuacion(), recogedor->score, nivel, recogedor->vidas};
     int cursor = 16;
-    fila(s, cursor, "MEJOR", mejor_puntuacion());
-    fila(s, cursor, "PUNTOS", recogedor->score);
-    fila(s, cursor, "NIVEL", nivel);
-    fila(s, cursor, "VIDAS", recogedor->vidas);
+    for (size_t i = 0; i < std::size(filas); ++i) fila(s, cursor, filas[i], valores[i]);
 }

@@ -338,7 +338,7 @@ TEST_F(Bucle, ResetClearsThePlayAndKeepsLevelTableAndDifficulty) {
     EXPECT_TRUE(MENSAJES.empty());
     EXPECT_FALSE(zanahoria_activa);
     EXPECT_FALSE(zanahoria_pos.has_value());
-    EXPECT_FALSE(silbido_en_marcha());
+    EXPECT_FALSE(silbido_activo.load());
     EXPECT_EQ(off_x, 0);
     EXPECT_EQ(off_y, 0);
     EXPECT_EQ(TEMBLOR_FRAMES, 0);

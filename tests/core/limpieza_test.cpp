@@ -35,8 +35,8 @@ TEST_F(Limpieza, DroppingsAndTheCarrotAreTakenStrictlyUnder22Pixels) {
         EXPECT_EQ(estado, k.tomada ? "BERSERKER" : "LIMPIANDO");
         EXPECT_EQ(conejo->modo, k.tomada ? "berserker" : "siembra");
         EXPECT_EQ(recogedor->silbando, k.tomada);
-        EXPECT_EQ(silbido_en_marcha(), k.tomada);
-        cortar_silbido();
+        EXPECT_EQ(silbido_activo.load(), k.tomada);
+        detener_silbido();
     }
 }
 
@@ -310,7 +310,7 @@ TEST_F(Limpieza, TheWhistleStopsWhenTheLevelEndsAndWhenALifeIsLostWhileBerserk) 
     paso_limpieza();
     EXPECT_EQ(estado, "SEMBRANDO");
     EXPECT_EQ(nivel, 3);
-    EXPECT_FALSE(silbido_en_marcha());
+    EXPECT_FALSE(silbido_activo.load());
     EXPECT_FALSE(recogedor->silbando);
 
     // The carrot and a catch in one frame: the life is lost and the whistle ends.
@@ -322,7 +322,7 @@ TEST_F(Limpieza, TheWhistleStopsWhenTheLevelEndsAndWhenALifeIsLostWhileBerserk) 
     paso_limpieza();
     EXPECT_EQ(llamadas.back(), "muerte");
     EXPECT_EQ(estado, "LIMPIANDO");
-    EXPECT_FALSE(silbido_en_marcha());
+    EXPECT_FALSE(silbido_activo.load());
     EXPECT_FALSE(recogedor->silbando);
     EXPECT_FALSE(recogedor->mirando_lado);
 }

@@ -128,7 +128,7 @@ protected:
     void TearDown() override {
         end_script();
         pantallas = reales;
-        cortar_silbido();
+        detener_silbido();
         reloj.reset();
     }
 
@@ -160,7 +160,7 @@ protected:
         cagadas.clear();
         ratas = {};
         estado = "LIMPIANDO";
-        cortar_silbido();
+        detener_silbido();
     }
 
     // A rat standing still at (x, y).

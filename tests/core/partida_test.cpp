@@ -93,7 +93,7 @@ TEST_F(PartidaEntera, StartUpBuildsLevelOneGoesFullScreenAndHandsOverToPlay) {
     EXPECT_GT(t_parpadeo, 0.4);
     EXPECT_LT(t_parpadeo, 0.6);
     EXPECT_TRUE(sonido_canica && sonido_metal && sonido_eructo && sonido_pum && sonido_vida_extra);
-    EXPECT_TRUE(silbido_en_marcha());
+    EXPECT_TRUE(silbido_activo.load());
     EXPECT_EQ(GAME_W + HUD_W, 1008);
     EXPECT_FALSE(joystick_present());
 }
