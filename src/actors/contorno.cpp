@@ -30,11 +30,9 @@ void colocar_con_contorno(Surface& surf, const Surface& figura, int x, int y, bo
         for (int i = 0; i < w; ++i) {
             const uint32_t der = c[i + 1], izq = c[i - 1], abajo = c[i + pw], arriba = c[i - pw];
             uint32_t a = 0;
-            if ((der | izq | abajo | arriba) == 0) {
-                a = 0;
-            } else if (der == 255 || izq == 255 || abajo == 255 || arriba == 255) {
+            if (der == 255 || izq == 255 || abajo == 255 || arriba == 255) {
                 a = 255;
-            } else {
+            } else if ((der | izq | abajo | arriba) != 0) {
                 for (uint32_t sa : {der, izq, abajo, arriba})
                     if (sa > 0) a = div255(sa * 255 + a * (255 - sa));
             }

@@ -1,12 +1,7 @@
 #include "sound/efectos.h"
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include "platform/random.h"
-
-namespace {
-constexpr double DOS_PI = 2.0 * std::numbers::pi;
-}  // namespace
 
 int muestras_de(double dur) {
     if (!(dur > 0.0)) return 0;
@@ -74,6 +69,13 @@ std::vector<double> por_muestra(const std::vector<double>& t, F f) {
     return v;
 }
 
+// The time axis of a noisy sound and its noise, drawn first.
+struct Ruidoso {
+    std::vector<double> t, r;
+    explicit Ruidoso(double dur) : t(eje_tiempo(muestras_de(dur), dur)), r(ruido_uniforme(muestras_de(dur))) {}
+    int n() const { return static_cast<int>(t.size()); }
+};
+
 // The noisy sounds end the same way: peak at full scale, then 16-bit.
 std::vector<int16_t> a_escala_completa(std::vector<double> wave) {
     normalizar(wave);
@@ -94,12 +96,10 @@ std::vector<int16_t> muestras_canica() {
 }
 
 std::vector<int16_t> muestras_metal() {
-    const double dur = 0.12;
-    const int n = muestras_de(dur);
-    const auto t = eje_tiempo(n, dur);
-    const auto r = ruido_uniforme(n);
-    const auto click = rampa_inicial(n, 200, 0.8);
-    return a_escala_completa(por_muestra(t, [&](size_t k, double tk) {
+    const Ruidoso base(0.12);
+    const auto& r = base.r;
+    const auto click = rampa_inicial(base.n(), 200, 0.8);
+    return a_escala_completa(por_muestra(base.t, [&](size_t k, double tk) {
         const double tone = std::sin(DOS_PI * 2500 * tk) * std::exp(-25 * tk);
         const double noise = r[k] * std::exp(-35 * tk) * 0.4;
         return 0.6 * tone + 0.5 * noise + click[k];
@@ -107,10 +107,9 @@ std::vector<int16_t> muestras_metal() {
 }
 
 std::vector<int16_t> muestras_eructo() {
-    const double dur = 1.2;
-    const int n = muestras_de(dur);
-    const auto t = eje_tiempo(n, dur);
-    const auto r = ruido_uniforme(n);
+    const Ruidoso base(1.2);
+    const auto& t = base.t;
+    const auto& r = base.r;
     const double fase = noise_real(0.0, 1.0);  // drawn after the noise, used as radians
     const auto seco = por_muestra(t, [&](size_t k, double tk) {
         const double freq = 60 + 20 * std::sin(DOS_PI * 3 * tk) + 10 * std::sin(DOS_PI * 7 * tk);
@@ -125,12 +124,10 @@ std::vector<int16_t> muestras_eructo() {
 }
 
 std::vector<int16_t> muestras_pum() {
-    const double dur = 0.18;
-    const int n = muestras_de(dur);
-    const auto t = eje_tiempo(n, dur);
-    const auto r = ruido_uniforme(n);
-    const auto click = rampa_inicial(n, 150, 1.0);
-    const auto seco = por_muestra(t, [&](size_t k, double tk) {
+    const Ruidoso base(0.18);
+    const auto& r = base.r;
+    const auto click = rampa_inicial(base.n(), 150, 1.0);
+    const auto seco = por_muestra(base.t, [&](size_t k, double tk) {
         const double ruido = r[k] * std::exp(-8 * tk);
         const double freq = 180 - 120 * tk;
         const double boom = std::sin(DOS_PI * freq * tk) * std::exp(-10 * tk);

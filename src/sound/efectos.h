@@ -3,8 +3,11 @@
 // once at start-up. The muestras_* functions return plain 16-bit samples (one channel) and
 // need no mixer; the generar_sonido_* functions turn them into playable sounds.
 #include <cstdint>
+#include <numbers>
 #include <vector>
 #include "sound/sonido.h"
+
+inline constexpr double DOS_PI = 2.0 * std::numbers::pi;
 
 // Samples of a sound `dur` seconds long: dur * 44100, truncated (0 for a non-positive length).
 int muestras_de(double dur);

@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <numbers>
 #include <thread>
 #include "platform/random.h"
 #include "platform/salida.h"
@@ -44,13 +43,12 @@ std::vector<int16_t> muestras_seno(double freq, double dur, double vol) {
     const int n = muestras_de(dur);
     constexpr double vibrato_freq = 6.0;
     constexpr double vibrato_depth = 0.015;
-    constexpr double dos_pi = 2.0 * std::numbers::pi;
     std::vector<double> s(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
         // The phase is the momentary frequency times the time, so the wobble widens.
-        const double freq_mod = freq * (1 + vibrato_depth * std::sin(dos_pi * vibrato_freq * t));
-        s[static_cast<size_t>(i)] = vol * std::sin(dos_pi * freq_mod * t);
+        const double freq_mod = freq * (1 + vibrato_depth * std::sin(DOS_PI * vibrato_freq * t));
+        s[static_cast<size_t>(i)] = vol * std::sin(DOS_PI * freq_mod * t);
     }
     return a_int16(s, 32767);
 }
