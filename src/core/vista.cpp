@@ -99,10 +99,7 @@ void dibujar_zanahoria(Surface& s, double zx, double zy) {
 
 void dibujar_vista() {
     Surface& s = surface_game;
-    const Rect visible{int(off_x), int(off_y), ANCHO_VISIBLE, ALTO_VISIBLE};
-    // Black shows only where the level picture does not reach across the whole view.
-    if (surface_mapa.w() < visible.x + s.w() || surface_mapa.h() < visible.y + s.h()) s.fill(NEGRO);
-    s.blit(surface_mapa, 0, 0, visible);
+    copiar_vista_mapa(s, int(off_x), int(off_y));
     if (ES_BONUS) dibujar_barrido_bonus(s, off_x, off_y);
     dibujar_cagadas(s);
     if (zanahoria_activa && zanahoria_pos) dibujar_zanahoria(s, zanahoria_pos->x - off_x, zanahoria_pos->y - off_y);

@@ -50,3 +50,10 @@ void dibujar_escenario(const Mapa& mapa, int nivel) {
             }
         }
 }
+
+void copiar_vista_mapa(Surface& dest, int x, int y) {
+    const Rect visible{x, y, dest.w(), dest.h()};
+    if (surface_mapa.w() < visible.x + dest.w() || surface_mapa.h() < visible.y + dest.h() || x < 0 || y < 0)
+        dest.fill(NEGRO);
+    dest.blit(surface_mapa, 0, 0, visible);
+}
