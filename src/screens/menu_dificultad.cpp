@@ -1,22 +1,27 @@
-// Until the real menu exists, every game is played at "NORMAL".
 #include "screens/menu_dificultad.h"
-#include <array>
 #include "core/config.h"
 #include "core/flujo.h"
+#include "screens/dialogo.h"
 
-void aplicar_dificultad(int indice) {
-    static constexpr std::array<const char*, 6> nombres{"MUY FÁCIL", "FÁCIL", "NORMAL", "DIFÍCIL",
-                                                        "MUY DIFÍCIL", "EXTREMO"};
-    static constexpr std::array<int, 6> ratas{1, 1, 1, 3, 5, 7};
-    static constexpr std::array<int, 6> extremo{0, 1, 2, 1, 2, 3};
-    if (indice < 0 || indice > 5) indice = 2;
-    DIFICULTAD = indice;
-    ratas_iniciales = ratas[size_t(indice)];
-    modo_extremo = extremo[size_t(indice)];
-    MODO_RECORD = nombres[size_t(indice)];
+void aplicar_dificultad(int sel) {
+    DIFICULTAD = sel;
+    if (sel < 0 || sel >= int(TABLA_DIFICULTAD.size())) return;
+    ratas_iniciales = TABLA_DIFICULTAD[size_t(sel)].ratas_iniciales;
+    modo_extremo = TABLA_DIFICULTAD[size_t(sel)].modo_extremo;
+}
+
+int seleccion_inicial_dificultad() {
+    constexpr int normal = 2;
+    const int* i = std::get_if<int>(&DIFICULTAD);
+    if (!i || *i < 0 || *i >= int(TABLA_DIFICULTAD.size())) return normal;
+    return *i;
 }
 
 std::optional<std::string> menu_dificultad() {
-    aplicar_dificultad(2);
+    const Respuesta r = dialogo_modal(DIALOGO_DIFICULTAD, seleccion_inicial_dificultad());
+    if (r.accion != Accion::Confirmar) return std::nullopt;
+    // The rats of the new game read both values when they are made.
+    aplicar_dificultad(r.seleccion);
+    MODO_RECORD = DIALOGO_DIFICULTAD.opciones[size_t(r.seleccion)];
     return iniciar_partida();
 }
