@@ -1,5 +1,6 @@
 #include "screens/dialogo.h"
 #include <algorithm>
+#include <cstring>
 #include "core/recursos.h"
 #include "display/ventana.h"
 #include "platform/clock.h"
@@ -70,24 +71,54 @@ Rect dibujar(Surface& trabajo, const Dialogo& d, const Textos& t, int seleccion,
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Lays the working surface over the display, scaled to fit and centred. Only the part that was
-// drawn is blended: the rest is fully transparent and would leave the display as it is.
-void presentar(Surface& pantalla, const Surface& trabajo, Rect tocado) {
+// Lays the working surface over the display, scaled to fit and centred; returns the part of
+// the display it blended. Only the part that was drawn is blended: the rest is fully
+// transparent and would leave the display as it is.
+Rect superponer(Surface& pantalla, const Surface& trabajo, Rect tocado) {
     const Rect destino = encajar(trabajo.w(), trabajo.h(), pantalla.w(), pantalla.h());
     if (destino.w == trabajo.w() && destino.h == trabajo.h()) {
         pantalla.blit(trabajo, destino.x + tocado.x, destino.y + tocado.y, tocado);
-    } else if (destino.w > 0 && destino.h > 0) {
-        const Surface escalada = smooth_scale(trabajo, destino.w, destino.h);
-        const double fx = double(destino.w) / trabajo.w(), fy = double(destino.h) / trabajo.h();
-        // The bilinear filter reaches a pixel beyond the drawn edge.
-        const int x0 = std::max(0, int(tocado.x * fx) - 2), y0 = std::max(0, int(tocado.y * fy) - 2);
-        const int x1 = std::min(destino.w, int((tocado.x + tocado.w) * fx) + 3);
-        const int y1 = std::min(destino.h, int((tocado.y + tocado.h) * fy) + 3);
-        const Rect zona{x0, y0, x1 - x0, y1 - y0};
-        pantalla.blit(escalada, destino.x + zona.x, destino.y + zona.y, zona);
+        return {destino.x + tocado.x, destino.y + tocado.y, tocado.w, tocado.h};
     }
-    mostrar_pantalla();
+    if (destino.w <= 0 || destino.h <= 0) return {};
+    const Surface escalada = smooth_scale(trabajo, destino.w, destino.h);
+    const double fx = double(destino.w) / trabajo.w(), fy = double(destino.h) / trabajo.h();
+    // The bilinear filter reaches a pixel beyond the drawn edge.
+    const int x0 = std::max(0, int(tocado.x * fx) - 2), y0 = std::max(0, int(tocado.y * fy) - 2);
+    const int x1 = std::min(destino.w, int((tocado.x + tocado.w) * fx) + 3);
+    const int y1 = std::min(destino.h, int((tocado.y + tocado.h) * fy) + 3);
+    const Rect zona{x0, y0, x1 - x0, y1 - y0};
+    pantalla.blit(escalada, destino.x + zona.x, destino.y + zona.y, zona);
+    return {destino.x + zona.x, destino.y + zona.y, zona.w, zona.h};
 }
+
+// Laying the same picture over the display again and again darkens the panel until a pass
+// changes nothing; from then on every further pass would leave the same display. This keeps
+// the blended part of the display as the last pass left it, to notice that moment.
+class Reposo {
+public:
+    // After a pass: whether it left `zona` of the display as the pass before it did.
+    bool sin_cambios(const Surface& pantalla, Rect zona) {
+        const bool igual = anterior && pantalla.sdl() == superficie && zona == zona_ &&
+                           iguales(pantalla, anterior, zona);
+        anterior = pantalla.sub(zona);
+        superficie = pantalla.sdl();
+        zona_ = zona;
+        return igual;
+    }
+    void olvidar() { anterior = Surface(); }
+    bool sobre(const Surface& pantalla) const { return pantalla.sdl() == superficie; }
+
+private:
+    static bool iguales(const Surface& pantalla, const Surface& copia, Rect zona) {
+        for (int y = 0; y < zona.h; ++y)
+            if (std::memcmp(pantalla.row(zona.y + y) + zona.x, copia.row(y), size_t(zona.w) * 4) != 0) return false;
+        return true;
+    }
+    Surface anterior;
+    const void* superficie = nullptr;
+    Rect zona_;
+};
 
 // The highlight's move for one event: -1 up, +1 down, 0 none.
 int movimiento(const Event& e) {
@@ -166,6 +197,9 @@ Respuesta dialogo_modal(const Dialogo& d, int seleccion) {
     open_joystick();  // none connected is fine: the keyboard works the dialog alone
     Surface trabajo;
     Rect tocado;
+    Reposo reposo;
+    bool quieto = false;  // the display is what every further pass would leave
+    int dibujada = -1;
     FrameClock ritmo;
     for (;;) {
         for (const Event& e : poll_events()) {
@@ -175,10 +209,20 @@ Respuesta dialogo_modal(const Dialogo& d, int seleccion) {
             // A deciding event ends the dialog; the rest of its batch is dropped.
             if (a != Accion::Nada) return {a, seleccion};
         }
-        if (trabajo.w() != SCREEN_W || trabajo.h() != SCREEN_H) trabajo = Surface::with_alpha(SCREEN_W, SCREEN_H);
-        else trabajo.fill(TRANSPARENTE, tocado);
-        tocado = dibujar(trabajo, d, textos, seleccion, scale);
-        presentar(pantalla_actual(), trabajo, tocado);
+        const bool nuevo = trabajo.w() != SCREEN_W || trabajo.h() != SCREEN_H;
+        if (nuevo || seleccion != dibujada || !reposo.sobre(pantalla_actual())) {
+            quieto = false;
+            reposo.olvidar();
+        }
+        if (!quieto) {
+            if (nuevo) trabajo = Surface::with_alpha(SCREEN_W, SCREEN_H);
+            else trabajo.fill(TRANSPARENTE, tocado);
+            tocado = dibujar(trabajo, d, textos, seleccion, scale);
+            dibujada = seleccion;
+            Surface& pantalla = pantalla_actual();
+            quieto = reposo.sin_cambios(pantalla, superponer(pantalla, trabajo, tocado));
+        }
+        mostrar_pantalla();
         ritmo.tick(60);
     }
 }

@@ -440,6 +440,33 @@ TEST_F(Dialogos, DarkeningCompoundsAndTheSurroundNeverChanges) {
     }
 }
 
+TEST_F(Dialogos, AMoveAfterThePanelHasSettledIsDrawn) {
+    // Display and layout of the same size, and a layout scaled up to the display.
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1008, 672}}) {
+        SCOPED_TRACE(w);
+        display(1920, 1080, w, h);
+        const double s = 1080.0 / h;
+        const DisposicionDialogo d = disponer_dialogo(DIALOGO_PAUSA, w, h, s);
+        const Rect caja = encajar(w, h, 1920, 1080);
+        const int alto = font_height(abrir_fuente(resource_path("FiraMono-regular.ttf"), d.opcion_pt));
+        auto tinta = [&](int opcion, auto color) {
+            const int y = d.opciones_y[size_t(opcion)];
+            return alguno(pantalla, caja.x + int(d.panel.x * s), caja.x + int((d.panel.x + d.panel.w) * s),
+                          caja.y + int(y * s), caja.y + int((y + alto) * s), color);
+        };
+        Lotes l(40);
+        l.push_back({tecla(KEY_DOWN)});
+        l.push_back({tecla(KEY_ESCAPE)});
+        l.push_back({});
+        lotes(l);
+        // The script ends inside the dialog: the display then holds its last frame.
+        EXPECT_THROW(pausa(), ScriptExhausted);
+        EXPECT_FALSE(tinta(0, amarillo));
+        EXPECT_TRUE(tinta(1, amarillo));
+        EXPECT_TRUE(oscurecido(pantalla.get(caja.x + int((d.panel.x + 6) * s), caja.y + int(d.panel.y * s) + 40), 40));
+    }
+}
+
 TEST_F(Dialogos, SmallLayoutIsScaledAndCentredOnTheDisplay) {
     for (const Dialogo* dlg : {&DIALOGO_PAUSA, &DIALOGO_SALIDA, &DIALOGO_DIFICULTAD}) {
         SCOPED_TRACE(dlg->titulo);
