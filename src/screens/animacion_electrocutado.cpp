@@ -54,8 +54,7 @@ void atender_eventos() {
 
 // The frozen level picture, the sparks, the veil of a flash frame, the blank panel.
 void dibujar_frame(const std::vector<Chispa>& chispas, double cam_x, double cam_y, const Surface* velo) {
-    surface_game.fill(NEGRO);
-    copiar_vista_mapa(surface_game, to_pixel(cam_x), to_pixel(cam_y));
+    copiar_vista_mapa(surface_game, to_pixel(cam_x), to_pixel(cam_y));  // black where the picture ends
     dibujar_chispas(surface_game, chispas, cam_x, cam_y);
     if (velo) surface_game.blit(*velo, 0, 0);
     surface_hud.fill(fondo_panel);
