@@ -1,21 +1,47 @@
-// Until the real screen exists: "GAME OVER" shown for a moment over the last picture.
 #include "screens/pantalla_game_over.h"
+#include <cstdint>
 #include "core/recursos.h"
 #include "display/ventana.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/salida.h"
+#include "platform/text.h"
+
+namespace {
+constexpr uint32_t duracion = 2500;
+
+// True when the batch holds an input that ends the screen; the rest of the batch goes with it.
+bool termina(const std::vector<Event>& eventos) {
+    for (const Event& e : eventos) {
+        if (e.type == EventType::Quit) salir(0);
+        // Any hat motion counts, a return to the centre too; releases, sticks and the mouse don't.
+        if (e.type == EventType::KeyDown || e.type == EventType::JoyButtonDown || e.type == EventType::JoyHat)
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 void pantalla_game_over() {
-    Surface& pantalla = superficie_pantalla();
-    Surface txt = render_text(abrir_fuente(resource_path("Nunito-Black.ttf"), 48), "GAME OVER", Color(255, 60, 60));
-    pantalla.blit(txt, (pantalla.w() - txt.w()) / 2, (pantalla.h() - txt.h()) / 2);
-    mostrar_pantalla();
+    if (!screen) screen = &superficie_pantalla();
+    Surface& pantalla = *screen;
+    const int sw = pantalla.w(), sh = pantalla.h();
+    const double scale = double(sh) / SCREEN_H;
+    Font* font_go = abrir_fuente(resource_path("FiraMono-regular.ttf"), int(72 * scale));
+    const Surface texto = render_text(font_go, "GAME OVER", Color(255, 0, 0));
+    const int tx = sw / 2 - texto.w() / 2, ty = sh / 2 - texto.h() / 2;
+    Surface velo = Surface::with_alpha(sw, sh);
+    velo.fill(Color(0, 0, 0, 180));
+
     const uint32_t inicio = ticks_ms();
-    while (ticks_ms() - inicio < 1500) {
-        for (const Event& e : poll_events())
-            if (e.type == EventType::Quit) salir(0);
-        sleep_ms(10);
+    FrameClock ritmo;  // its own pacing: the play clock keeps counting play
+    for (;;) {
+        if (ticks_ms() - inicio >= duracion) return;
+        pantalla.blit(velo, 0, 0);
+        pantalla.blit(texto, tx, ty);
+        mostrar_pantalla();
+        if (termina(poll_events())) return;
+        ritmo.tick(60);
     }
 }

@@ -35,7 +35,7 @@ Sonido& Sonido::operator=(Sonido&& o) noexcept {
 
 int Sonido::play() const { return play(-1); }
 
-int Sonido::play(int channel) const {
+int Sonido::play(int channel, int loops) const {
     if (!chunk_) return -1;
-    return Mix_PlayChannel(channel, chunk_.get(), 0);
+    return Mix_PlayChannel(channel, chunk_.get(), loops);
 }

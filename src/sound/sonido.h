@@ -36,8 +36,9 @@ public:
 
     // Once, full volume, on the first free channel; -1 when none is free or there is no sound.
     int play() const;
-    // Once on that channel, replacing whatever it plays; -1 on failure.
-    int play(int channel) const;
+    // On that channel (-1: the first free one), replacing whatever it plays; -1 on failure.
+    // `loops` more times after the first; -1 loops without end.
+    int play(int channel, int loops = 0) const;
 
     explicit operator bool() const { return chunk_ != nullptr; }
     const std::vector<int16_t>& muestras() const { return muestras_; }

@@ -1,0 +1,144 @@
+#pragma once
+// The death animation and the game over, headless: a real level's picture, scripted input and a
+// clock whose every frame-pacing wait is observed (the frame has just been shown) and then
+// moves time on by a chosen step.
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include "actors/mensaje_flotante.h"
+#include "actors/recogedor.h"
+#include "core/arranque.h"
+#include "core/config.h"
+#include "core/estado.h"
+#include "core/flujo.h"
+#include "display/escenario.h"
+#include "display/ventana.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/random.h"
+#include "platform/salida.h"
+#include "screens/animacion_electrocutado.h"
+#include "screens/pantalla_game_over.h"
+#include "sound/sonido.h"
+#include "sound/sonidos_muerte.h"
+
+// Virtual time. Each wait of the frame pacing first calls `al_esperar` and then advances the
+// time by `paso` (0: by the wait asked for, as a machine with time to spare would).
+class RelojObservado {
+public:
+    uint32_t ahora = 0;
+    uint32_t paso = 0;
+    std::function<void()> al_esperar;
+
+    RelojObservado() {
+        set_time_source({[this] { return ahora; }, [this](uint32_t ms) {
+                             if (al_esperar) al_esperar();
+                             ahora += paso ? paso : ms;
+                         }});
+    }
+    ~RelojObservado() { reset_time_source(); }
+    RelojObservado(const RelojObservado&) = delete;
+    RelojObservado& operator=(const RelojObservado&) = delete;
+};
+
+inline std::vector<ScriptFrame> frames_vacios(size_t n) { return std::vector<ScriptFrame>(n); }
+
+// A short stereo 16-bit WAV of silence, which the mixer loads whole or streams.
+inline std::string wav_mudo(const std::string& nombre, uint32_t frames = 4410) {
+    const auto ruta = std::filesystem::temp_directory_path() /
+                      ("trusquelo_" + nombre + "_" + std::to_string(getpid()) + ".wav");
+    auto le = [](std::FILE* f, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) std::fputc(int((v >> (8 * i)) & 0xFF), f);
+    };
+    const uint32_t datos = frames * 4;
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    std::fputs("RIFF", f);
+    le(f, 36 + datos, 4);
+    std::fputs("WAVEfmt ", f);
+    for (auto [v, n] : {std::pair{16u, 4}, {1u, 2}, {2u, 2}, {44100u, 4}, {44100u * 4, 4}, {4u, 2}, {16u, 2}})
+        le(f, v, n);
+    std::fputs("data", f);
+    le(f, datos, 4);
+    for (uint32_t i = 0; i < datos; ++i) std::fputc(0, f);
+    std::fclose(f);
+    return ruta.string();
+}
+
+// The exit status a call ends the program with, or -1 when it returns.
+template <class F>
+int estado_de_salida(F&& llamada) {
+    try {
+        llamada();
+    } catch (const ExitCalled& e) {
+        return e.status;
+    }
+    return -1;
+}
+
+class Muerte : public ::testing::Test {
+protected:
+    std::unique_ptr<RelojObservado> reloj;
+    SonidosElectrocucion sonidos_reales;
+    Surface* pantalla_real = nullptr;
+    int screen_h_real = 0;
+
+    void SetUp() override {
+        static const bool listo = [] {
+            iniciar_sdl();
+            init_render();
+            abrir_fuentes_juego();
+            return true;
+        }();
+        (void)listo;
+        if (!audio_abierto()) {
+            ASSERT_TRUE(audio_abrir()) << Mix_GetError();
+        }
+        reloj = std::make_unique<RelojObservado>();
+        reloj->ahora = 50000;
+        clock_juego.restart();
+        seed_random(5);
+        seed_noise(5);
+        sonidos_reales = sonidos_electrocucion;
+        pantalla_real = screen;
+        screen_h_real = SCREEN_H;
+        nivel_real(3);
+    }
+
+    void TearDown() override {
+        end_script();
+        sonidos_electrocucion = sonidos_reales;
+        screen = pantalla_real;
+        SCREEN_H = screen_h_real;
+        soltar_sonidos_muerte();
+        if (audio_abierto()) Mix_HaltChannel(-1);
+        reset_estado_global_trusquelo();
+        reloj.reset();
+    }
+
+    // A real level's picture, the collector on a cell in the middle of the view, the camera
+    // where play put it.
+    void nivel_real(int n) {
+        iniciar_partida_en(n);
+        estado = "LIMPIANDO";
+        MENSAJES.clear();
+        TEMBLOR_FRAMES = 0;
+        recogedor->x = centro_celda(15);
+        recogedor->y = centro_celda(11);
+        off_x = 56;
+        off_y = 0;
+    }
+
+    // The bare level picture as the frozen camera shows it.
+    static Surface vista_esperada() {
+        Surface s = Surface::opaque(GAME_W, GAME_H);
+        copiar_vista_mapa(s, int(off_x), int(off_y));
+        return s;
+    }
+};
