@@ -394,6 +394,15 @@ TEST(ConejoGigante, SameArgumentsSamePicture) {
     EXPECT_EQ(diferencia(conejo(0.7, 1.234, "der", "izq"), conejo(0.7, 1.234, "der", "izq")), "");
 }
 
+TEST(ConejoGigante, DegenerateScalesDrawNothing) {
+    // A scale of 0, below 0 or not a number makes an empty canvas: the target is left as it was.
+    Surface s = Surface::opaque(50, 50);
+    s.fill(Color(5, 6, 7));
+    const Surface antes = s.copy();
+    for (double esc : {0.0, 0.001, -1.0, std::nan("")}) dibujar_conejo_gigante(s, 25, 25, esc, 1.0, "izq", "der");
+    EXPECT_EQ(diferencia(s, antes), "");
+}
+
 // ---- the outline helper against its literal definition ----
 
 // Eight copies of the figure, each one pixel off in one direction, stacked by their alpha and
