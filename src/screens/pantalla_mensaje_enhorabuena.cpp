@@ -68,19 +68,22 @@ void pantalla_mensaje_enhorabuena(int nivel) {
     const int texto_y = py + static_cast<int>(panel_h * 0.15);
     const int cont_y = py + panel_h + escalado(30);
 
+    // The picture never changes while the screen is up: composed once, copied on every frame.
+    Surface cuadro = Surface::opaque(sw, sh);
+    cuadro.blit(t1, centrado(sw, t1.w()), titulo_y);
+    cuadro.blit(t2, centrado(sw, t2.w()), t2_y);
+    cuadro.blit(panel, px, py);
+    int y_text = texto_y;
+    for (const Surface& s : superficies_texto) {
+        cuadro.blit(s, centrado(sw, s.w()), y_text);
+        y_text += s.h() + espacio;
+    }
+    cuadro.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
+
     Fundido fundido(sw, sh);
     while (mostrando) {
         clock_juego.tick(60);
-        pantalla.fill(NEGRO);
-        pantalla.blit(t1, centrado(sw, t1.w()), titulo_y);
-        pantalla.blit(t2, centrado(sw, t2.w()), t2_y);
-        pantalla.blit(panel, px, py);
-        int y_text = texto_y;
-        for (const Surface& s : superficies_texto) {
-            pantalla.blit(s, centrado(sw, s.w()), y_text);
-            y_text += s.h() + espacio;
-        }
-        pantalla.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
+        pantalla.blit(cuadro, 0, 0);
         fundido.aplicar(pantalla);
         mostrar_pantalla();
 

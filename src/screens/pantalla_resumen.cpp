@@ -54,7 +54,6 @@ void pantalla_resumen(int nivel, int score, int vidas) {
     const int titulo_w = t_nivel.w() + t_num.w() + t_comp.w();
     const int titulo_x = centrado(sw, titulo_w);
 
-    // The rows never change while the summary is up: rendered once.
     const std::array<std::pair<Surface, Surface>, 2> labels{{
         {render_text(font_label, "PUNTOS", GRIS_ETIQUETA), render_text(font_num, std::to_string(score), BLANCO)},
         {render_text(font_label, "VIDAS", GRIS_ETIQUETA), render_text(font_num, std::to_string(vidas), BLANCO)},
@@ -69,24 +68,27 @@ void pantalla_resumen(int nivel, int score, int vidas) {
     const int num_x = px + panel.w() - escalado(40);
     const int cont_y = py + panel.h() + escalado(30);
 
+    // The picture never changes while the summary is up: composed once, copied on every frame.
+    Surface cuadro = Surface::opaque(sw, sh);
+    cuadro.blit(panel, px, py);
+    cuadro.blit(t_nivel, titulo_x, titulo_y);
+    cuadro.blit(t_num, titulo_x + t_nivel.w(), titulo_y);
+    cuadro.blit(t_comp, titulo_x + t_nivel.w() + t_num.w(), titulo_y);
+    int y = py + escalado(40);
+    for (const auto& [t_label, t_value] : labels) {
+        cuadro.blit(t_label, label_x, y);
+        cuadro.blit(t_value, num_x - t_value.w(), y);
+        y += escalado(45);
+        draw_line(cuadro, GRIS_LINEA, PointF(label_x, y), PointF(num_x, y), 2);
+        y += escalado(20);
+    }
+    cuadro.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
+
     Fundido fundido(sw, sh);
     bool mostrando = true;
     while (mostrando) {
         clock_juego.tick(60);
-        pantalla.fill(NEGRO);
-        pantalla.blit(panel, px, py);
-        pantalla.blit(t_nivel, titulo_x, titulo_y);
-        pantalla.blit(t_num, titulo_x + t_nivel.w(), titulo_y);
-        pantalla.blit(t_comp, titulo_x + t_nivel.w() + t_num.w(), titulo_y);
-        int y = py + escalado(40);
-        for (const auto& [t_label, t_value] : labels) {
-            pantalla.blit(t_label, label_x, y);
-            pantalla.blit(t_value, num_x - t_value.w(), y);
-            y += escalado(45);
-            draw_line(pantalla, GRIS_LINEA, PointF(label_x, y), PointF(num_x, y), 2);
-            y += escalado(20);
-        }
-        pantalla.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
+        pantalla.blit(cuadro, 0, 0);
         fundido.aplicar(pantalla);
         mostrar_pantalla();
 

@@ -86,7 +86,6 @@ std::string pedir_iniciales(bool es_record) {
     Font* font_go = abrir_fuente(fichero, escalado(72));
     (void)poll_events();  // what was pressed before the entry opened must not sign the record
 
-    // Nothing below changes from frame to frame but the letters.
     const int ancho = escalado(500), alto = escalado(300);
     const int vx = sw / 2 - ancho / 2, vy = sh / 2 - alto / 2;
     const int separacion = escalado(60);
@@ -100,16 +99,25 @@ std::string pedir_iniciales(bool es_record) {
     const Surface mensaje = render_text(font_msg, "INTRODUCE TUS INICIALES", ORO);
     ventana_vacia.blit(mensaje, ancho / 2 - mensaje.w() / 2, y_mensaje);
 
+    // The picture changes only with the letters or the cursor: composed again only then.
+    Surface cuadro = Surface::opaque(sw, sh);
+    std::string letras_dibujadas;
+    int pos_dibujada = -1;
     while (entrada.esperando) {
         clock_juego.tick(60);
-        pantalla.fill(NEGRO);
-        if (es_record) pantalla.blit(rotulo, sw / 2 - rotulo.w() / 2, y_go);
-        Surface ventana = ventana_vacia.copy();
-        for (int i = 0; i < 3; ++i) {
-            const Color c = i == entrada.pos ? ORO : GRIS_LETRA;
-            ventana.blit(render_text(font_ini, entrada.letras.substr(size_t(i), 1), c), x_base + i * separacion, y_letras);
+        if (entrada.letras != letras_dibujadas || entrada.pos != pos_dibujada) {
+            Surface ventana = ventana_vacia.copy();
+            for (int i = 0; i < 3; ++i) {
+                const Color c = i == entrada.pos ? ORO : GRIS_LETRA;
+                ventana.blit(render_text(font_ini, entrada.letras.substr(size_t(i), 1), c), x_base + i * separacion, y_letras);
+            }
+            cuadro.fill(NEGRO);
+            if (es_record) cuadro.blit(rotulo, sw / 2 - rotulo.w() / 2, y_go);
+            cuadro.blit(ventana, vx, vy);
+            letras_dibujadas = entrada.letras;
+            pos_dibujada = entrada.pos;
         }
-        pantalla.blit(ventana, vx, vy);
+        pantalla.blit(cuadro, 0, 0);
         mostrar_pantalla();
         for (const Event& e : poll_events()) entrada.manejar(e);
     }
