@@ -1,4 +1,95 @@
-// Until the real screen exists, play goes straight on.
+// The end of a cycle of 40 levels. Sizes follow the display height over 576; every text is
+// centred on the display, none on the panel.
 #include "screens/pantalla_mensaje_enhorabuena.h"
+#include <array>
+#include <string>
+#include "core/estado.h"
+#include "core/recursos.h"
+#include "display/ventana.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/salida.h"
+#include "platform/text.h"
+#include "screens/fundido.h"
 
-void pantalla_mensaje_enhorabuena(int) {}
+namespace {
+
+constexpr double base_h = 576;
+constexpr Color AMARILLO{255, 255, 0};
+constexpr Color GRIS_TEXTO{220, 220, 220};
+constexpr Color FONDO_PANEL{20, 20, 20, 180};
+
+const std::array<std::string, 3> textos{
+    "Has completado un ciclo entero de aventura.",
+    "Orbela está orgullosa. Bastio también.",
+    "Prepárate para un nuevo desafío…",
+};
+
+bool confirma(const Event& e) {
+    switch (e.type) {
+    case EventType::KeyDown: return e.key == KEY_RETURN || e.key == KEY_KP_ENTER || e.key == KEY_SPACE;
+    case EventType::JoyButtonDown:
+    case EventType::MouseButtonDown: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void pantalla_mensaje_enhorabuena(int nivel) {
+    bool mostrando = true;
+    Surface& pantalla = screen ? *screen : superficie_pantalla();
+    const int sw = pantalla.w(), sh = pantalla.h();
+    const double scale = sh / base_h;
+    auto escalado = [scale](int k) { return static_cast<int>(k * scale); };
+
+    const std::string fichero = resource_path("FiraMono-regular.ttf");
+    Font* font_titulo = abrir_fuente(fichero, escalado(40));
+    Font* font_label = abrir_fuente(fichero, escalado(22));
+    Font* font_cont = abrir_fuente(fichero, escalado(20));
+
+    const Surface t1 = render_text(font_titulo, "¡ENHORABUENA!", AMARILLO);
+    const Surface t2 = render_text(font_titulo, "¡HAS SUPERADO EL NIVEL " + std::to_string(nivel) + "!", AMARILLO);
+
+    const int titulo_y = static_cast<int>(sh * 0.1);
+    const int panel_w = static_cast<int>(sw * 0.75);
+    const int panel_h = static_cast<int>(sh * 0.45);
+    Surface panel = Surface::with_alpha(panel_w, panel_h);
+    panel.fill(FONDO_PANEL);
+    const int px = (sw - panel_w) / 2;
+    const int py = static_cast<int>(sh * 0.28);
+
+    std::array<Surface, 3> superficies_texto;
+    for (size_t i = 0; i < textos.size(); ++i) superficies_texto[i] = render_text(font_label, textos[i], GRIS_TEXTO);
+    const Surface t_cont = render_text(font_cont, "PULSA PARA CONTINUAR", GRIS_CLARO);
+
+    const int t2_y = titulo_y + t1.h() + escalado(5);
+    const int espacio = escalado(25);
+    const int texto_y = py + static_cast<int>(panel_h * 0.15);
+    const int cont_y = py + panel_h + escalado(30);
+
+    // The picture never changes while the screen is up: composed once, copied on every frame.
+    Surface cuadro = Surface::opaque(sw, sh);
+    cuadro.blit(t1, centrado(sw, t1.w()), titulo_y);
+    cuadro.blit(t2, centrado(sw, t2.w()), t2_y);
+    cuadro.blit(panel, px, py);
+    int y_text = texto_y;
+    for (const Surface& s : superficies_texto) {
+        cuadro.blit(s, centrado(sw, s.w()), y_text);
+        y_text += s.h() + espacio;
+    }
+    cuadro.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
+
+    Fundido fundido(sw, sh);
+    while (mostrando) {
+        clock_juego.tick(60);
+        pantalla.blit(cuadro, 0, 0);
+        fundido.aplicar(pantalla);
+        mostrar_pantalla();
+
+        for (const Event& e : poll_events()) {
+            if (e.type == EventType::Quit) salir(0);
+            if (confirma(e)) mostrando = false;
+        }
+    }
+}

@@ -1,4 +1,4 @@
-// Whole games through the real stand-ins of the screens: level after level, and game over
+// Whole games through the real screens: level after level, and game over
 // back to a new game.
 #include "partida.h"
 #include "sound/efectos.h"
@@ -9,9 +9,21 @@ class PartidaEntera : public Partida {
 protected:
     void SetUp() override {
         Partida::SetUp();
-        pantallas.pantalla_resumen = reales.pantalla_resumen;
-        pantallas.pantalla_mensaje_enhorabuena = reales.pantalla_mensaje_enhorabuena;
+        pantallas.pantalla_resumen = con_return(reales.pantalla_resumen);
+        pantallas.pantalla_mensaje_enhorabuena = con_return(reales.pantalla_mensaje_enhorabuena);
         script_input(frames_vacios(200000));
+    }
+    // The real screen, closed by a Return pressed on its first frame; play's empty frames follow.
+    template <class F>
+    static F con_return(F real) {
+        return [real](auto... args) {
+            ScriptFrame tecla;
+            tecla.events = {Event::key_down(KEY_RETURN)};
+            std::vector<ScriptFrame> guion(script_remaining() + 1);
+            guion[0] = tecla;
+            script_input(std::move(guion));
+            return real(args...);
+        };
     }
     // Frames until the state changes; fails past `max`.
     void hasta_que_cambie(int max = 5000) {

@@ -1,0 +1,27 @@
+#pragma once
+// What the two screens between levels share: the black veil they fade in under, and their one
+// rule for centring a text.
+#include "core/config.h"
+#include "platform/surface.h"
+
+// Fully black on the first frame, 8 steps of 255 lighter on each frame after, gone from the
+// 33rd frame on.
+class Fundido {
+public:
+    Fundido(int w, int h) : fade_surface(Surface::opaque(w, h)) { fade_surface.fill(NEGRO); }
+    // Lays the veil of this frame over the picture.
+    void aplicar(Surface& pantalla) {
+        if (alpha >= 255) return;
+        fade_surface.set_alpha(static_cast<uint8_t>(255 - alpha));
+        pantalla.blit(fade_surface, 0, 0);
+        alpha += 8;
+    }
+
+private:
+    Surface fade_surface;
+    int alpha = 0;
+};
+
+// Left edge of a text `ancho` wide centred on a width `total`: each halved on its own, so an odd
+// text on an even width lands one pixel right of halving the difference.
+constexpr int centrado(int total, int ancho) { return total / 2 - ancho / 2; }
