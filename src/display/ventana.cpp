@@ -21,6 +21,15 @@ void negro_alrededor(Surface& pantalla, Rect juego, Rect panel) {
     franja(panel.x, panel.x + panel.w, 0, panel.y);
     franja(panel.x, panel.x + panel.w, panel.y + panel.h, sh);
 }
+// The display surface follows the window, and the layout follows the display surface.
+void seguir_pantalla() {
+    Surface& real = superficie_pantalla();
+    if (!screen) screen = &real;
+    if (screen == &real && real.sdl()) {
+        SCREEN_W = real.w();
+        SCREEN_H = real.h();
+    }
+}
 }  // namespace
 
 Composicion calcular_composicion(int sw, int sh) {
@@ -44,25 +53,18 @@ void init_render() {
     fullscreen = false;
     abrir_ventana(SCREEN_W, SCREEN_H);
     screen = &superficie_pantalla();
+    seguir_pantalla();
     surface_game = Surface::opaque(GAME_W, GAME_H);
     surface_hud = Surface::opaque(HUD_W, GAME_H);
 }
 
 void toggle_fullscreen() {
     fullscreen = !fullscreen;
-    if (fullscreen) {
-        poner_pantalla_completa(true);
-        screen = &superficie_pantalla();
-        SCREEN_W = screen->w();
-        SCREEN_H = screen->h();
-        mostrar_cursor(false);
-    } else {
-        SCREEN_W = GAME_W + HUD_W;
-        SCREEN_H = GAME_H;
-        abrir_ventana(SCREEN_W, SCREEN_H);
-        screen = &superficie_pantalla();
-        mostrar_cursor(true);
-    }
+    if (fullscreen) poner_pantalla_completa(true);
+    else abrir_ventana(GAME_W + HUD_W, GAME_H);
+    screen = &superficie_pantalla();
+    seguir_pantalla();
+    mostrar_cursor(!fullscreen);
 }
 
 std::pair<int, int> paso_temblor() {
@@ -75,7 +77,7 @@ std::pair<int, int> paso_temblor() {
 
 void render_final() {
     auto [dx, dy] = paso_temblor();
-    if (!screen) screen = &superficie_pantalla();
+    seguir_pantalla();
     Surface& pantalla = *screen;
     if (fullscreen) {
         Composicion k = calcular_composicion(SCREEN_W, SCREEN_H);

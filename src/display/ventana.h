@@ -5,7 +5,8 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 
-// The current display surface; fetched again after every mode change.
+// The current display surface. SCREEN_W x SCREEN_H is its size: both follow the window
+// whenever its size changes (a window manager may resize it late).
 inline Surface* screen = nullptr;
 inline Surface surface_game;  // the game view, GAME_W x GAME_H, opaque
 inline Surface surface_hud;   // the score panel, HUD_W x GAME_H, opaque
@@ -25,8 +26,8 @@ Composicion calcular_composicion(int sw, int sh);
 
 void init_render();
 void toggle_fullscreen();
-// Composes surface_game and surface_hud onto the display, shaken while TEMBLOR_FRAMES is
-// above 0, and shows it.
+// Composes surface_game and surface_hud onto the display, for the size it has now, shaken
+// while TEMBLOR_FRAMES is above 0, and shows it.
 void render_final();
 // The shake of one composition: lowers TEMBLOR_FRAMES while it is above 0 and draws (dx, dy),
 // each from -6 to 6; (0, 0) without shake.

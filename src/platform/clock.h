@@ -27,8 +27,10 @@ private:
     uint32_t now_;
 };
 
-// Frame pacing: tick(fps) waits out the rest of 1000/fps ms since the previous tick and
-// returns the whole milliseconds since that tick (or since construction/restart).
+// Frame pacing: tick(fps) waits out the rest of the frame since the previous tick and returns
+// the whole milliseconds since that tick (or since construction/restart). A frame lasts 1000/fps
+// ms with the fraction carried over (16, 17, 17 ms at 60), so fps frames last one second; a wait
+// that overshoots is taken off the next frame, a frame that runs late is not made up for.
 class FrameClock {
 public:
     FrameClock();
@@ -36,5 +38,7 @@ public:
     // Forget the time spent since the last tick (after a blocking screen).
     void restart();
 private:
-    uint32_t last_;
+    uint32_t last_;     // when the previous tick returned
+    uint32_t meta_;     // when the previous frame was due: the next one is due a frame later
+    uint32_t resto_ = 0;  // the carried fraction of a millisecond, in 1/fps ms
 };

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <cstdio>
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/salida.h"
 #include "platform/text.h"
@@ -11,10 +13,12 @@ namespace {
 SDL_Window* ventana = nullptr;
 Surface pantalla;   // borrowed window surface, or our own shadow when its layout differs
 bool sombra = false;
+SDL_Surface* de_ventana = nullptr;  // the window surface that pantalla stands for
 
 void recoger_superficie() {
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
     if (!ws) fallo_fatal("cannot get the display surface", SDL_GetError());
+    de_ventana = ws;
     if (ws->format->format == SDL_PIXELFORMAT_RGB888 || ws->format->format == SDL_PIXELFORMAT_ARGB8888) {
         pantalla = Surface::borrow(ws);
         sombra = false;
@@ -37,21 +41,11 @@ void iniciar_sdl() {
         if (ventana) SDL_DestroyWindow(ventana);
         ventana = nullptr;
         pantalla = Surface();
+        de_ventana = nullptr;
         TTF_Quit();
         IMG_Quit();
         Mix_Quit();
     });
-}
-
-void abrir_ventana(int w, int h) {
-    if (!ventana) {
-        ventana = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
-        if (!ventana) fallo_fatal("cannot open the window", SDL_GetError());
-    } else {
-        SDL_SetWindowFullscreen(ventana, 0);
-        SDL_SetWindowSize(ventana, w, h);
-    }
-    recoger_superficie();
 }
 
 // A window manager applies a mode change some time after we ask for it, and the window surface
@@ -66,31 +60,90 @@ static void esperar_tamano(int w, int h) {
     }
 }
 
-void poner_pantalla_completa(bool on) {
-    if (!ventana) abrir_ventana(1, 1);
-    if (SDL_SetWindowFullscreen(ventana, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        fallo_fatal("cannot switch to full screen", SDL_GetError());
-    SDL_DisplayMode modo;
-    if (on && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(ventana), &modo) == 0)
-        esperar_tamano(modo.w, modo.h);
+void elegir_presentacion() {
+    // Without a GPU driver SDL's default shows the window surface through software OpenGL,
+    // several times slower at large sizes than the X server's shared memory.
+    if (!SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+void abrir_ventana(int w, int h) {
+    if (!ventana) {
+        elegir_presentacion();
+        ventana = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+        if (!ventana) fallo_fatal("cannot open the window", SDL_GetError());
+    } else {
+        SDL_SetWindowFullscreen(ventana, 0);
+        SDL_SetWindowBordered(ventana, SDL_TRUE);
+        SDL_SetWindowSize(ventana, w, h);
+        SDL_SetWindowPosition(ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        esperar_tamano(w, h);
+    }
     recoger_superficie();
 }
 
-Surface& superficie_pantalla() { return pantalla; }
+void poner_pantalla_completa(bool on) {
+    if (!ventana) abrir_ventana(1, 1);
+    SDL_Rect zona{0, 0, 0, 0};
+    const bool cubrir = on && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(ventana), &zona) == 0;
+    if (cubrir) {
+        // Where no window manager carries the switch out, SDL still takes the window for as big
+        // as the display and would show a crop of every frame: make it that big ourselves first,
+        // a borderless window over the whole display.
+        SDL_SetWindowBordered(ventana, SDL_FALSE);
+        SDL_SetWindowPosition(ventana, zona.x, zona.y);
+        SDL_SetWindowSize(ventana, zona.w, zona.h);
+        esperar_tamano(zona.w, zona.h);
+    }
+    if (SDL_SetWindowFullscreen(ventana, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        fallo_fatal("cannot switch to full screen", SDL_GetError());
+    if (cubrir) esperar_tamano(zona.w, zona.h);
+    if (!on) SDL_SetWindowBordered(ventana, SDL_TRUE);
+    recoger_superficie();
+}
+
+// The window surface is remade (and the old one freed) when the window's size changes, which a
+// window manager may do at any time.
+static bool superficie_cambiada() {
+    SDL_Surface* ws = SDL_GetWindowSurface(ventana);
+    return ws != de_ventana || !ws || ws->w != pantalla.w() || ws->h != pantalla.h();
+}
+
+Surface& superficie_pantalla() {
+    // Follow the window, so that every frame is drawn for what is really shown.
+    if (ventana && superficie_cambiada()) recoger_superficie();
+    return pantalla;
+}
+
+namespace {
+// Frames shown in each second, on standard error, when TRUSQUELO_FPS asks for it.
+void contar_frame() {
+    static const bool pedido = [] {
+        const char* v = SDL_getenv("TRUSQUELO_FPS");
+        return v && *v && *v != '0';
+    }();
+    if (!pedido) return;
+    static uint32_t desde = ticks_ms();
+    static int frames = 0;
+    ++frames;
+    const uint32_t now = ticks_ms();
+    if (now - desde >= 1000) {
+        std::fprintf(stderr, "fps %.1f\n", frames * 1000.0 / (now - desde));
+        desde = now;
+        frames = 0;
+    }
+}
+}  // namespace
 
 void mostrar_pantalla() {
     if (!ventana) return;
-    // The window surface is remade after a resize; the old one still holds this frame.
-    SDL_Surface* actual = SDL_GetWindowSurface(ventana);
-    if (!sombra && actual != pantalla.sdl()) {
+    if (superficie_cambiada()) {
+        // Drawn for a size the window no longer has: the next frame is drawn for the new one.
         recoger_superficie();
         return;
     }
-    if (sombra) {
-        SDL_Surface* ws = SDL_GetWindowSurface(ventana);
-        if (ws) SDL_BlitSurface(pantalla.sdl(), nullptr, ws, nullptr);
-    }
+    if (sombra) SDL_BlitSurface(pantalla.sdl(), nullptr, de_ventana, nullptr);
     SDL_UpdateWindowSurface(ventana);
+    contar_frame();
 }
 
 void mostrar_cursor(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }

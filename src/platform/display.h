@@ -4,10 +4,18 @@
 
 // SDL start-up and the one window. The display surface is fetched again after every mode change.
 void iniciar_sdl();           // video, events, timer, joystick, audio, fonts; ends the program on failure
+// Chooses how the window surface reaches the screen: straight through the window system (SDL's
+// default goes through software OpenGL when there is no GPU driver), unless the user's
+// environment says otherwise. abrir_ventana calls it before it makes the window.
+void elegir_presentacion();
 void abrir_ventana(int w, int h);
+// Full screen over the whole display, also where no window manager carries the switch out.
 void poner_pantalla_completa(bool on);
-Surface& superficie_pantalla(); // the current display surface (0xAARRGGBB layout)
-void mostrar_pantalla();        // show the display surface
+// The current display surface (0xAARRGGBB layout), fetched again when the window's size changed.
+Surface& superficie_pantalla();
+// Shows the display surface; a frame drawn for a size the window no longer has is dropped.
+// Counts the frames shown and prints them each second on standard error when TRUSQUELO_FPS is set.
+void mostrar_pantalla();
 void mostrar_cursor(bool on);
 void cerrar_sdl();
 // Loads a PNG with its alpha channel; ends the program with a message when it cannot.

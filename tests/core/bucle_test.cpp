@@ -21,7 +21,7 @@ TEST_F(Bucle, FrameTimeAccumulatesAndNotesAgeInEveryState) {
     EXPECT_EQ(NOTAS[1].alpha, 3);
     frame_principal();  // its 85th update: gone
     ASSERT_EQ(NOTAS.size(), 1u);
-    EXPECT_NEAR(t_parpadeo, 0.032, 1e-9);
+    EXPECT_NEAR(t_parpadeo, 0.033, 1e-9);  // frames of 16 and 17 ms: 60 of them last a second
 
     // While sowing too.
     nivel_real(2);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <SDL.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -322,6 +323,41 @@ TEST(Ventana, OpenSwitchAndBack) {
     EXPECT_EQ(SCREEN_H, 672);
     EXPECT_EQ(screen->w(), 1008);
     EXPECT_EQ(screen->h(), 672);
+    screen = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The game's window: the one SDL window there is.
+SDL_Window* la_ventana() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
+TEST(Ventana, AWindowResizedBehindOurBackIsComposedForItsNewSize) {
+    iniciar_sdl();
+    SCREEN_W = GAME_W + HUD_W;
+    SCREEN_H = GAME_H;
+    init_render();
+    surface_game.fill(Color{200, 10, 10});
+    surface_hud.fill(Color{10, 10, 200});
+    SDL_Window* w = la_ventana();
+    ASSERT_NE(w, nullptr);
+    SDL_SetWindowSize(w, 800, 500);  // as a window manager may do at any time
+    fullscreen = true;               // composed as on a full-screen display
+    render_final();
+    EXPECT_EQ(SCREEN_W, 800);
+    EXPECT_EQ(SCREEN_H, 500);
+    ASSERT_EQ(screen->w(), 800);
+    ASSERT_EQ(screen->h(), 500);
+    const Composicion k = calcular_composicion(800, 500);
+    ASSERT_LE(k.panel.x + k.panel.w, 800);
+    EXPECT_EQ(screen->get(k.juego.x + 1, k.juego.y + k.juego.h / 2), (Color{200, 10, 10}));
+    EXPECT_EQ(screen->get(k.panel.x + k.panel.w - 1, 499), (Color{10, 10, 200}));
+    fullscreen = false;
     screen = nullptr;
 }
 

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <cstdlib>
+#include <string>
+#include "platform/display.h"
+
+namespace {
+
+// What the hint held each time it changed, and whether the window existed by then.
+struct Visto {
+    std::string valor;
+    bool habia_ventana = false;
+};
+
+void al_cambiar(void* datos, const char*, const char*, const char* nuevo) {
+    auto* v = static_cast<Visto*>(datos);
+    v->valor = nuevo ? nuevo : "";
+    v->habia_ventana = superficie_pantalla().sdl() != nullptr;
+}
+
+class Presentacion : public ::testing::Test {
+protected:
+    Visto visto;
+    void SetUp() override {
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        iniciar_sdl();
+        if (superficie_pantalla().sdl()) GTEST_SKIP() << "needs a process without a window yet";
+        SDL_AddHintCallback(SDL_HINT_FRAMEBUFFER_ACCELERATION, al_cambiar, &visto);
+    }
+    void TearDown() override {
+        SDL_DelHintCallback(SDL_HINT_FRAMEBUFFER_ACCELERATION, al_cambiar, &visto);
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+};
+
+TEST_F(Presentacion, TheDirectPathIsChosenBeforeTheWindowIsMade) {
+    abrir_ventana(320, 200);
+    ASSERT_NE(superficie_pantalla().sdl(), nullptr);
+    EXPECT_EQ(visto.valor, "0");
+    EXPECT_FALSE(visto.habia_ventana);
+    ASSERT_NE(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), nullptr);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "0");
+}
+
+TEST_F(Presentacion, TheUsersEnvironmentIsLeftAlone) {
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+    abrir_ventana(320, 200);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "1");
+    // Nothing of our own lies under the user's choice.
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    EXPECT_EQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), nullptr);
+    EXPECT_TRUE(visto.valor.empty());
+}
+
+TEST(PantallaCompleta, TheSurfaceFollowsTheWindowEitherWay) {
+    iniciar_sdl();
+    abrir_ventana(320, 200);
+    Surface& s = superficie_pantalla();
+    EXPECT_EQ(s.w(), 320);
+    poner_pantalla_completa(true);
+    SDL_Rect zona;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &zona), 0);
+    EXPECT_EQ(&superficie_pantalla(), &s);  // the same object, holding the new surface
+    EXPECT_EQ(s.w(), zona.w);
+    EXPECT_EQ(s.h(), zona.h);
+    mostrar_pantalla();
+    abrir_ventana(320, 200);
+    EXPECT_EQ(superficie_pantalla().w(), 320);
+    EXPECT_EQ(superficie_pantalla().h(), 200);
+}
+
+}  // namespace
