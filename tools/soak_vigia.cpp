@@ -1,0 +1,236 @@
+// Which screen is up and for how long. The screens play calls go through the hooks of
+// core/pantallas.h; the ones the screens call themselves (the game over, the title's dialogs,
+// the splash) and the event poll are reached at link time: the soak is linked with
+// --wrap=<symbol> for each (see CMakeLists.txt), so every call of them from another file of the
+// game comes here first.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include "actors/recogedor.h"
+#include "core/estado.h"
+#include "core/pantallas.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/salida.h"
+#include "soak.h"
+
+// The real functions and their recorders, under the names the linker's --wrap gives them.
+std::optional<std::string> real_menu_dificultad() asm("__real__Z15menu_dificultadB5cxx11v");
+std::optional<std::string> soak_menu_dificultad() asm("__wrap__Z15menu_dificultadB5cxx11v");
+bool real_confirmacion_salida() asm("__real__Z28pantalla_confirmacion_salidav");
+bool soak_confirmacion_salida() asm("__wrap__Z28pantalla_confirmacion_salidav");
+void real_game_over() asm("__real__Z18pantalla_game_overv");
+void soak_game_over() asm("__wrap__Z18pantalla_game_overv");
+void real_splash() asm("__real__Z13splash_screenv");
+void soak_splash() asm("__wrap__Z13splash_screenv");
+std::vector<Event> real_poll_events() asm("__real__Z11poll_eventsv");
+std::vector<Event> soak_poll_events() asm("__wrap__Z11poll_eventsv");
+
+namespace soak {
+
+namespace {
+struct Abierta {
+    std::string nombre;
+    uint64_t desde;
+};
+
+struct Vigia {
+    Opciones op;
+    Pantallas reales;
+    std::vector<Abierta> abiertas;
+    std::vector<std::string> nombres;  // the same, for the pilot
+    Cuenta cuenta;
+    uint64_t frame = 0;
+    uint64_t sondeos_sin_frame = 0;
+    bool en_partida = false;       // the title has started a game in this segment
+    bool nivel_nuevo = true;       // a level is about to start
+    int nivel_en_juego = 0;
+    uint64_t nivel_desde = 0;
+    size_t siguiente_destino = 0;
+};
+Vigia& vigia() {
+    static Vigia v;
+    return v;
+}
+
+// Open while the screen runs; closed however the screen is left (a return, the program's end).
+class Pantalla {
+public:
+    explicit Pantalla(std::string nombre) {
+        auto& v = vigia();
+        v.cuenta.pantallas[nombre] += 1;
+        v.abiertas.push_back({nombre, v.frame});
+        v.nombres.push_back(std::move(nombre));
+    }
+    ~Pantalla() {
+        auto& v = vigia();
+        v.abiertas.pop_back();
+        v.nombres.pop_back();
+    }
+    Pantalla(const Pantalla&) = delete;
+    Pantalla& operator=(const Pantalla&) = delete;
+};
+
+long campo_status_kb(const char* campo) {
+    std::ifstream f("/proc/self/status");
+    std::string linea;
+    const size_t n = std::strlen(campo);
+    while (std::getline(f, linea))
+        if (linea.compare(0, n, campo) == 0) return std::stol(linea.substr(n + 1));
+    return 0;
+}
+
+// A summary that waits for ever, paced like a real screen: what the watchdog must catch.
+void resumen_atascado() {
+    for (;;) {
+        (void)poll_events();
+        clock_juego.tick(60);
+    }
+}
+
+// Where the next level goes: the game's own next level, or the soak's next destination.
+void saltar_tras_resumen() {
+    auto& v = vigia();
+    if (v.op.niveles.empty()) return;
+    const int destino = v.op.niveles[v.siguiente_destino];
+    if (destino != nivel + 1) v.cuenta.saltos += 1;
+    nivel = destino - 1;  // the level's end builds nivel + 1 next
+}
+
+void nivel_empieza() {
+    auto& v = vigia();
+    v.nivel_nuevo = false;
+    v.nivel_en_juego = nivel;
+    v.nivel_desde = v.frame;
+    v.cuenta.niveles[nivel] += 1;
+    // Reached, by the game's own course or by a jump: the next destination is the one after.
+    if (!v.op.niveles.empty() && nivel == v.op.niveles[v.siguiente_destino])
+        v.siguiente_destino = (v.siguiente_destino + 1) % v.op.niveles.size();
+    // Like with like: memory is compared between starts of level 1, the level every game opens.
+    if (nivel == 1) {
+        const long rss = rss_kb();
+        if (v.cuenta.rss_inicio_kb == 0) {
+            v.cuenta.rss_inicio_kb = rss;
+            v.cuenta.pico_kb = pico_rss_kb();
+        }
+        v.cuenta.rss_fin_kb = rss;
+    }
+}
+}  // namespace
+
+long rss_kb() { return campo_status_kb("VmRSS:"); }
+long pico_rss_kb() { return campo_status_kb("VmHWM:"); }
+
+void vigilar_pantallas(const Opciones& op) {
+    auto& v = vigia();
+    v.op = op;
+    v.reales = pantallas;
+    const Pantallas& r = v.reales;
+    pantallas.pausa = [&r] {
+        Pantalla p("pausa");
+        return r.pausa();
+    };
+    pantallas.pantalla_titulo = [&r] {
+        std::string s;
+        {
+            Pantalla p("titulo");
+            s = r.pantalla_titulo();
+        }
+        vigia().en_partida = true;
+        vigia().nivel_nuevo = true;
+        return s;
+    };
+    pantallas.animacion_electrocutado = [&r](Recogedor& rec) {
+        Pantalla p("muerte");
+        vigia().cuenta.muertes += 1;
+        std::string s = r.animacion_electrocutado(rec);
+        if (s == "menu") vigia().cuenta.partidas_perdidas += 1;
+        return s;
+    };
+    pantallas.pantalla_mensaje_enhorabuena = [&r](int n) {
+        Pantalla p("enhorabuena");
+        r.pantalla_mensaje_enhorabuena(n);
+    };
+    pantallas.pantalla_resumen = [&r](int n, int score, int vidas) {
+        {
+            Pantalla p("resumen");
+            if (es_bonus(n)) vigia().cuenta.pausas_eructo += 1;  // it came just before
+            if (vigia().op.resumen_atascado) resumen_atascado();
+            r.pantalla_resumen(n, score, vidas);
+        }
+        saltar_tras_resumen();
+        vigia().nivel_nuevo = true;
+    };
+    pantallas.pedir_iniciales = [&r](bool record) {
+        Pantalla p("iniciales");
+        return r.pedir_iniciales(record);
+    };
+}
+
+const std::vector<std::string>& pantallas_abiertas() { return vigia().nombres; }
+
+bool jugando() { return vigia().en_partida && vigia().abiertas.empty(); }
+
+void empieza_segmento() {
+    auto& v = vigia();
+    v.en_partida = false;
+    v.nivel_nuevo = true;
+    v.cuenta.segmentos += 1;
+}
+
+void termina_segmento() { vigia().cuenta.cierres += 1; }
+
+void vigilar_frame(uint64_t frame) {
+    auto& v = vigia();
+    v.frame = frame;
+    v.sondeos_sin_frame = 0;
+    for (const Abierta& a : v.abiertas)
+        if (frame - a.desde > v.op.max_frames_pantalla)
+            throw Fallo("screen \"" + a.nombre + "\" not left after " + std::to_string(frame - a.desde) +
+                        " frames (frame " + std::to_string(frame) + ", level " + std::to_string(nivel) + ")");
+    v.cuenta.frames[v.nombres.empty() ? (v.en_partida ? estado : "arranque") : v.nombres.back()] += 1;
+    if (!jugando()) return;
+    if (v.nivel_nuevo || nivel != v.nivel_en_juego) nivel_empieza();
+    if (frame - v.nivel_desde > v.op.max_frames_nivel)
+        throw Fallo("level " + std::to_string(nivel) + " not over after " + std::to_string(frame - v.nivel_desde) +
+                    " frames (state " + estado + ")");
+}
+
+Cuenta& cuenta() { return vigia().cuenta; }
+
+uint64_t inicios_de_nivel() {
+    uint64_t n = 0;
+    for (const auto& [nv, k] : vigia().cuenta.niveles) n += k;
+    return n;
+}
+
+}  // namespace soak
+
+std::optional<std::string> soak_menu_dificultad() {
+    soak::Pantalla p("dificultad");
+    return real_menu_dificultad();
+}
+
+bool soak_confirmacion_salida() {
+    soak::Pantalla p("salida");
+    return real_confirmacion_salida();
+}
+
+void soak_game_over() {
+    soak::Pantalla p("game over");
+    real_game_over();
+}
+
+void soak_splash() {
+    soak::Pantalla p("splash");
+    real_splash();
+}
+
+std::vector<Event> soak_poll_events() {
+    // A screen that polls without ever waiting for its frame would hang a player's game.
+    if (++soak::vigia().sondeos_sin_frame > 1000000)
+        throw soak::Fallo("a loop polls events without ever waiting for a frame (screens open: " +
+                          std::to_string(soak::vigia().abiertas.size()) + ")");
+    return real_poll_events();
+}
