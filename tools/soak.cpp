@@ -4,7 +4,7 @@
 // grows between like level starts; the sanitizers fail it on their own.
 //
 //   trusquelo-soak [--frames N] [--seed S] [--levels 1-20,99,21-40] [--max-screen-frames N]
-//                  [--max-level-frames N] [--max-growth-mb N] [--stuck-summary]
+//                  [--max-level-frames N] [--max-growth-mb N] [--window] [--stuck-summary]
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +53,7 @@ soak::Opciones leer_opciones(int argc, char** argv) {
         else if (a == "--max-screen-frames") op.max_frames_pantalla = std::stoull(valor());
         else if (a == "--max-level-frames") op.max_frames_nivel = std::stoull(valor());
         else if (a == "--max-growth-mb") op.max_crecimiento_kb = std::stol(valor()) * 1024;
+        else if (a == "--window") op.ventana = true;
         else if (a == "--stuck-summary") op.resumen_atascado = true;
         else throw std::invalid_argument("unknown option " + a);
     }
@@ -110,9 +111,9 @@ void informar(const soak::Opciones& op, uint64_t frames, const std::string& fall
     std::printf("deaths %llu, games lost %llu, segments %llu (program ends called %llu)\n",
                 static_cast<unsigned long long>(c.muertes), static_cast<unsigned long long>(c.partidas_perdidas),
                 static_cast<unsigned long long>(c.segmentos), static_cast<unsigned long long>(c.cierres));
-    std::printf("memory: resident at the first level-1 start %ld KB (peak %ld KB), at the last %ld KB; "
-                "now %ld KB, peak %ld KB\n",
-                c.rss_inicio_kb, c.pico_kb, c.rss_fin_kb, soak::rss_kb(), soak::pico_rss_kb());
+    std::printf("memory (resident at level-1 starts): first %ld KB (peak by then %ld KB), after warm-up %ld KB, "
+                "last %ld KB; at the end %ld KB, peak %ld KB\n",
+                c.rss_primero_kb, c.pico_primero_kb, c.rss_base_kb, c.rss_fin_kb, soak::rss_kb(), soak::pico_rss_kb());
     if (!fallo.empty()) std::printf("FAIL: %s\n", fallo.c_str());
     else std::printf("PASS\n");
     std::fflush(stdout);
@@ -175,8 +176,8 @@ int main(int argc, char** argv) {
         }
     } catch (const soak::Terminado&) {
         const soak::Cuenta& c = soak::cuenta();
-        if (c.rss_fin_kb - c.rss_inicio_kb > op.max_crecimiento_kb)
-            fallo = "resident memory grew by " + std::to_string((c.rss_fin_kb - c.rss_inicio_kb) / 1024) +
+        if (c.rss_fin_kb - c.rss_base_kb > op.max_crecimiento_kb)
+            fallo = "resident memory grew by " + std::to_string((c.rss_fin_kb - c.rss_base_kb) / 1024) +
                     " MB between level-1 starts";
     } catch (const Fallo& e) {
         fallo = e.what();

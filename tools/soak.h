@@ -18,6 +18,7 @@ struct Opciones {
     uint64_t max_frames_nivel = 9000;     // a level ends (or its game) within this many frames
     long max_crecimiento_kb = 200 * 1024; // resident memory a run may gain between like level starts
     std::vector<int> niveles;             // where the level summaries lead, in turn
+    bool ventana = false;                 // play in the start-up's window instead of full screen
     bool resumen_atascado = false;        // a summary that is never left: shows the watchdog fails
 };
 
@@ -62,8 +63,10 @@ struct Cuenta {
     std::map<std::string, uint64_t> frames;     // frames under each screen, or in each state of play
     uint64_t muertes = 0, partidas_perdidas = 0, segmentos = 0, cierres = 0, saltos = 0;
     uint64_t pausas_eructo = 0;
-    long rss_inicio_kb = 0, rss_fin_kb = 0, pico_kb = 0;
-    int nivel_rss_inicio = 0, nivel_rss_fin = 0;
+    // Resident memory at starts of level 1: the first, the first after the warm-up (a fifth of
+    // the run, once the allocators' caches and the sanitizer's quarantine have filled), the last.
+    long rss_primero_kb = 0, rss_base_kb = 0, rss_fin_kb = 0;
+    long pico_primero_kb = 0;  // the peak at the first
 };
 
 // Installs the screen recorders around every blocking screen.

@@ -87,7 +87,10 @@ void Piloto::frame(uint64_t) {
         // Mostly the player lets go between screens; sometimes a key stays down into the next.
         if (azar(0.7)) in_.soltar_todo();
     }
-    if (azar(1.0 / 40000)) {
+    // SDL repeats a held key; the game must take only the first key-down.
+    if (azar(1.0 / 15))
+        for (const auto& [k, n] : in_.teclas()) in_.repetir_tecla(k);
+    if (azar(1.0 / 15000)) {
         in_.cerrar_ventana();  // the window's close button, wherever the game stands
         return;
     }
@@ -99,8 +102,6 @@ void Piloto::en_juego() {
     acortar_nivel();
     if (azar(1.0 / 800)) in_.pulsar_tecla(KEY_ESCAPE, entre(1, 6));  // pause
     if (azar(1.0 / 90)) in_.pulsar_tecla(kRuido[size_t(entre(0, kRuido.size() - 2))], entre(1, 20));
-    if (azar(1.0 / 15))
-        for (const auto& [k, n] : in_.teclas()) in_.repetir_tecla(k);
     if (--frames_modo_ <= 0) {
         const int r = entre(0, 99);
         modo_ = r < 45 ? "recoger" : r < 60 ? "rata" : r < 72 ? "zanahoria" : r < 92 ? "azar" : "quieto";
@@ -162,6 +163,12 @@ void Piloto::acortar_nivel() {
         serie_nivel_ = inicios_de_nivel();
         frames_limpiando_ = 0;
         limite_limpieza_ = uint64_t(entre(60, 400));
+        // Carrot levels: mostly the collector goes for it, and has the time to get there.
+        if (zanahoria_activa && azar(0.6)) {
+            modo_ = "zanahoria";
+            frames_modo_ = 1200;
+            limite_limpieza_ = uint64_t(entre(700, 1200));
+        }
     }
     ++frames_limpiando_;
     if (frames_limpiando_ == limite_limpieza_) {

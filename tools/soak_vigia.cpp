@@ -24,6 +24,8 @@ void real_game_over() asm("__real__Z18pantalla_game_overv");
 void soak_game_over() asm("__wrap__Z18pantalla_game_overv");
 void real_splash() asm("__real__Z13splash_screenv");
 void soak_splash() asm("__wrap__Z13splash_screenv");
+void real_toggle_fullscreen() asm("__real__Z17toggle_fullscreenv");
+void soak_toggle_fullscreen() asm("__wrap__Z17toggle_fullscreenv");
 std::vector<Event> real_poll_events() asm("__real__Z11poll_eventsv");
 std::vector<Event> soak_poll_events() asm("__wrap__Z11poll_eventsv");
 
@@ -89,6 +91,27 @@ void resumen_atascado() {
     }
 }
 
+// The hooks that only some versions of the game have: wrapped where they exist, and then the
+// link-time recorders below leave those screens to them.
+template <class P> constexpr bool con_splash = requires(P& p) { p.splash_screen; };
+template <class P> constexpr bool con_menu = requires(P& p) { p.menu_dificultad; };
+template <class P> constexpr bool con_salida = requires(P& p) { p.pantalla_confirmacion_salida; };
+template <class P> constexpr bool con_game_over = requires(P& p) { p.pantalla_game_over; };
+
+template <class F> auto grabar(const char* nombre, const F& real) {
+    return [nombre, &real](auto&&... a) {
+        Pantalla p(nombre);
+        return real(std::forward<decltype(a)>(a)...);
+    };
+}
+
+template <class P> void envolver_opcionales(P& p, const P& r) {
+    if constexpr (con_splash<P>) p.splash_screen = grabar("splash", r.splash_screen);
+    if constexpr (con_menu<P>) p.menu_dificultad = grabar("dificultad", r.menu_dificultad);
+    if constexpr (con_salida<P>) p.pantalla_confirmacion_salida = grabar("salida", r.pantalla_confirmacion_salida);
+    if constexpr (con_game_over<P>) p.pantalla_game_over = grabar("game over", r.pantalla_game_over);
+}
+
 // Where the next level goes: the game's own next level, or the soak's next destination.
 void saltar_tras_resumen() {
     auto& v = vigia();
@@ -109,12 +132,16 @@ void nivel_empieza() {
         v.siguiente_destino = (v.siguiente_destino + 1) % v.op.niveles.size();
     // Like with like: memory is compared between starts of level 1, the level every game opens.
     if (nivel == 1) {
+        Cuenta& c = v.cuenta;
         const long rss = rss_kb();
-        if (v.cuenta.rss_inicio_kb == 0) {
-            v.cuenta.rss_inicio_kb = rss;
-            v.cuenta.pico_kb = pico_rss_kb();
+        if (c.rss_primero_kb == 0) {
+            c.rss_primero_kb = rss;
+            c.pico_primero_kb = pico_rss_kb();
         }
-        v.cuenta.rss_fin_kb = rss;
+        if (v.frame >= v.op.frames / 5) {
+            if (c.rss_base_kb == 0) c.rss_base_kb = rss;
+            c.rss_fin_kb = rss;
+        }
     }
 }
 }  // namespace
@@ -127,10 +154,8 @@ void vigilar_pantallas(const Opciones& op) {
     v.op = op;
     v.reales = pantallas;
     const Pantallas& r = v.reales;
-    pantallas.pausa = [&r] {
-        Pantalla p("pausa");
-        return r.pausa();
-    };
+    pantallas.pausa = grabar("pausa", r.pausa);
+    envolver_opcionales(pantallas, r);
     pantallas.pantalla_titulo = [&r] {
         std::string s;
         {
@@ -148,10 +173,7 @@ void vigilar_pantallas(const Opciones& op) {
         if (s == "menu") vigia().cuenta.partidas_perdidas += 1;
         return s;
     };
-    pantallas.pantalla_mensaje_enhorabuena = [&r](int n) {
-        Pantalla p("enhorabuena");
-        r.pantalla_mensaje_enhorabuena(n);
-    };
+    pantallas.pantalla_mensaje_enhorabuena = grabar("enhorabuena", r.pantalla_mensaje_enhorabuena);
     pantallas.pantalla_resumen = [&r](int n, int score, int vidas) {
         {
             Pantalla p("resumen");
@@ -162,10 +184,7 @@ void vigilar_pantallas(const Opciones& op) {
         saltar_tras_resumen();
         vigia().nivel_nuevo = true;
     };
-    pantallas.pedir_iniciales = [&r](bool record) {
-        Pantalla p("iniciales");
-        return r.pedir_iniciales(record);
-    };
+    pantallas.pedir_iniciales = grabar("iniciales", r.pedir_iniciales);
 }
 
 const std::vector<std::string>& pantallas_abiertas() { return vigia().nombres; }
@@ -207,24 +226,30 @@ uint64_t inicios_de_nivel() {
 
 }  // namespace soak
 
+// Each counts its screen unless a hook of core/pantallas.h does already.
 std::optional<std::string> soak_menu_dificultad() {
-    soak::Pantalla p("dificultad");
-    return real_menu_dificultad();
+    if constexpr (soak::con_menu<Pantallas>) return real_menu_dificultad();
+    else return soak::grabar("dificultad", real_menu_dificultad)();
 }
 
 bool soak_confirmacion_salida() {
-    soak::Pantalla p("salida");
-    return real_confirmacion_salida();
+    if constexpr (soak::con_salida<Pantallas>) return real_confirmacion_salida();
+    else return soak::grabar("salida", real_confirmacion_salida)();
 }
 
 void soak_game_over() {
-    soak::Pantalla p("game over");
-    real_game_over();
+    if constexpr (soak::con_game_over<Pantallas>) real_game_over();
+    else soak::grabar("game over", real_game_over)();
 }
 
 void soak_splash() {
-    soak::Pantalla p("splash");
-    real_splash();
+    if constexpr (soak::con_splash<Pantallas>) real_splash();
+    else soak::grabar("splash", real_splash)();
+}
+
+void soak_toggle_fullscreen() {
+    // In a window the frame is copied to the display as it is, without the scaling to full screen.
+    if (!soak::vigia().op.ventana) real_toggle_fullscreen();
 }
 
 std::vector<Event> soak_poll_events() {
