@@ -1,4 +1,6 @@
 // Composition of a frame onto full-screen displays, and a level's picture.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include "core/config.h"
@@ -53,19 +55,26 @@ void pintar_nivel(int n, double limite_primera) {
         },
         10, [=](double ms) { objetivo(ms, limite_primera); }});
     auto paso = std::make_shared<int>(0);
+    auto peor = std::make_shared<double>(0);
     bench_cases().push_back(BenchCase{
-        "level " + std::to_string(n) + "'s view scrolling 3 px a frame", [n, vista, paso] {
+        "level " + std::to_string(n) + "'s view scrolling 3 px a frame", [n, vista, paso, peor] {
             regenerar_nivel(n);
             preparar_escenario(MAPA, n);
             *vista = Surface::opaque(GAME_W, GAME_H);
             *paso = 0;
+            *peor = 0;
         },
-        [vista, paso] {
+        [vista, paso, peor] {
             const int x = (*paso * 3) % (COLS * TILE_SIZE - GAME_W), y = (*paso * 2) % (FILAS * TILE_SIZE - GAME_H);
             ++*paso;
+            const auto t0 = std::chrono::steady_clock::now();
             copiar_vista_mapa(*vista, x, y);
+            *peor = std::max(*peor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         },
-        600, [=](double ms) { objetivo(ms, 0.3); }});
+        600, [=](double ms) {
+            std::printf("  slowest frame (new blocks painted): %.3f ms\n", *peor);
+            objetivo(ms, 0.3);
+        }});
 }
 
 struct Registro {
@@ -73,6 +82,7 @@ struct Registro {
         componer(1920, 1080, 2);
         componer(3840, 2160, 6);
         pintar_nivel(99, 20);
+        pintar_nivel(200, 50);
         pintar_nivel(300, 50);
     }
 } registro;

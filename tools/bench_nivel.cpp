@@ -1,10 +1,9 @@
 // Starting a level: building it and its first frame of play (the step, the view, the panel and
 // the composition onto a 1920x1080 display), each level in a fresh process of this benchmark
 // that has played one frame of level 1 before,
-// so that its peak memory (the kernel's high-water mark of the process) is the level's own and
+// so that its peak memory (the high-water mark of the process's memory) is the level's own and
 // not what earlier cases left. The goals: under 100 ms and under 200 MB at every level.
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -38,10 +37,17 @@ double ms_desde(std::chrono::steady_clock::time_point a) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
 }
 
+// The process's peak resident memory. The kernel's ru_maxrss of a spawned process starts from
+// its parent's peak, so the high-water mark of the process's own memory map is read instead.
 long rss_maximo_kb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char linea[256];
+    long kb = -1;
+    while (std::fgets(linea, sizeof linea, f))
+        if (std::sscanf(linea, "VmHWM: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
 }
 
 // The child's one case: start the level and print what it took.
@@ -76,7 +82,8 @@ void iniciar_nivel_solo(int n) {
     const auto t1 = std::chrono::steady_clock::now();
     frame_principal();
     const double frame = ms_desde(t1);
-    std::printf("inicio %d %.3f %.3f %.3f %ld %ld %d %d\n", n, construir, frame, frio, antes_kb, base_kb, COLS, FILAS);
+    std::printf("inicio %d %.3f %.3f %.3f %ld %ld %ld %d %d\n", n, construir, frame, frio, antes_kb, base_kb,
+                rss_maximo_kb(), COLS, FILAS);
     std::fflush(stdout);
 }
 
@@ -113,16 +120,14 @@ Medida medir_en_hijo(int n) {
     close(tubo[0]);
     if (fallo != 0) return m;
     int estado_hijo = 0;
-    rusage uso{};
-    wait4(pid, &estado_hijo, 0, &uso);
+    waitpid(pid, &estado_hijo, 0);
     const size_t i = salida.find("inicio ");
     int nivel_leido = 0;
     long antes_kb = 0;
     if (i != std::string::npos && WIFEXITED(estado_hijo) && WEXITSTATUS(estado_hijo) == 0 &&
-        std::sscanf(salida.c_str() + i, "inicio %d %lf %lf %lf %ld %ld %d %d", &nivel_leido, &m.construir, &m.frame,
-                    &m.frio, &antes_kb, &m.base_kb, &m.cols, &m.filas) == 8) {
-        m.pico_kb = uso.ru_maxrss;
-        m.ok = nivel_leido == n;
+        std::sscanf(salida.c_str() + i, "inicio %d %lf %lf %lf %ld %ld %ld %d %d", &nivel_leido, &m.construir, &m.frame,
+                    &m.frio, &antes_kb, &m.base_kb, &m.pico_kb, &m.cols, &m.filas) == 9) {
+        m.ok = nivel_leido == n && m.pico_kb > 0;
     }
     return m;
 }
