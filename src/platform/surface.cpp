@@ -21,11 +21,15 @@ inline uint32_t div255(uint32_t x) {
 
 inline uint32_t chan(uint32_t p, int shift) { return (p >> shift) & 255u; }
 
-// Source over an opaque pixel with weight sa (1..254).
+// Source over an opaque pixel with weight sa (1..254): div255 of each channel's mix, red and
+// blue side by side in one word (each lane stays below 65536, so no carry crosses).
 inline uint32_t mix_opaque(uint32_t s, uint32_t d, uint32_t sa) {
-    uint32_t da = 255 - sa, out = kTop;
-    for (int sh = 0; sh <= 16; sh += 8) out |= div255(chan(s, sh) * sa + chan(d, sh) * da) << sh;
-    return out;
+    const uint32_t da = 255 - sa;
+    uint32_t rb = (s & 0x00FF00FFu) * sa + (d & 0x00FF00FFu) * da + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t g = chan(s, 8) * sa + chan(d, 8) * da + 128u;
+    g = ((g + (g >> 8)) >> 8) & 255u;
+    return kTop | rb | (g << 8);
 }
 
 // Source over a pixel with its own alpha: colours weighted by each side's share of the result.

@@ -26,12 +26,16 @@ std::array<std::string, 5> textos_fila(int i, const Highscore& h) {
             con_formato("NVL %3d", h.nivel), h.difi};
 }
 
-void dibujar_highscores_overlay(Surface& surface) {
-    const int sw = surface.w(), sh = surface.h();
+namespace {
+Rect lugar_panel(int sw, int sh, int panel_w, int panel_h) {
+    return Rect{sw / 2 - panel_w / 2, sh / 2 - panel_h / 2, panel_w, panel_h};
+}
+}  // namespace
+
+Surface hacer_panel_highscores(int sh) {
     const double scale = double(sh) / SCREEN_H;
     auto escalado = [scale](int v) { return int(v * scale); };
     const int panel_w = escalado(600), panel_h = escalado(420);
-    const int panel_x = sw / 2 - panel_w / 2, panel_y = sh / 2 - panel_h / 2;
 
     Surface panel = Surface::with_alpha(panel_w, panel_h);
     draw_rect(panel, FONDO_PANEL, RectF(0, 0, panel_w, panel_h), 0, RADIO);
@@ -53,5 +57,23 @@ void dibujar_highscores_overlay(Surface& surface) {
         for (size_t k = 0; k < textos.size(); ++k) panel.blit(render_text(font_linea, textos[k], TEXTO_FILA), columnas[k], y);
         y += escalado(32);
     }
-    surface.blit(panel, panel_x, panel_y);
+    return panel;
+}
+
+void dibujar_highscores_overlay(Surface& surface) {
+    const Surface panel = hacer_panel_highscores(surface.h());
+    const Rect r = lugar_panel(surface.w(), surface.h(), panel.w(), panel.h());
+    surface.blit(panel, r.x, r.y);
+}
+
+void PanelHighscores::dibujar(Surface& surface) {
+    if (!panel_ || sw_ != surface.w() || sh_ != surface.h() || screen_h_ != SCREEN_H || tabla_ != HIGHSCORES) {
+        sw_ = surface.w();
+        sh_ = surface.h();
+        screen_h_ = SCREEN_H;
+        tabla_ = HIGHSCORES;
+        panel_ = hacer_panel_highscores(sh_);
+    }
+    const Rect r = lugar_panel(sw_, sh_, panel_.w(), panel_.h());
+    surface.blit(panel_, r.x, r.y);
 }

@@ -91,7 +91,12 @@ bool VisitaTitulo::atender(const Event& e) {
 }
 
 void VisitaTitulo::animar_y_dibujar() {
-    dibujar_fondo_rejilla(surface_portada, t_global);
+    Surface& pantalla = pantalla_titulo_actual();
+    // A display of the canvas's own size would receive a plain copy of it: draw straight on
+    // the display instead, which gives the same pixels without copying a whole screen.
+    const bool directo = pantalla.w() == SCREEN_W && pantalla.h() == SCREEN_H;
+    Surface& lienzo = directo ? pantalla : surface_portada;
+    dibujar_fondo_rejilla(lienzo, t_global);
     if (fase == "CONEJO" && paso_conejo(conejo, dt)) {
         fase = "RECOGEDOR_RATA";
         entrar_fase_recogedor(conejo, prota, rata);
@@ -101,13 +106,12 @@ void VisitaTitulo::animar_y_dibujar() {
         conejo = nuevo_conejo();
         fase = "CONEJO";
     }
-    dibujar_cacas(surface_portada, conejo.cacas);
-    if (fase == "CONEJO") dibujar_conejo(surface_portada, conejo, t_global);
-    dibujar_rata_y_prota(surface_portada, prota, rata, t_global);
-    letrero.dibujar(surface_portada, t_global);
-    Surface& pantalla = pantalla_titulo_actual();
-    escalar_a_pantalla(surface_portada, pantalla);
-    if (mostrar_hs) dibujar_highscores_overlay(pantalla);
+    dibujar_cacas(lienzo, conejo.cacas);
+    if (fase == "CONEJO") dibujar_conejo(lienzo, conejo, t_global);
+    dibujar_rata_y_prota(lienzo, prota, rata, t_global);
+    letrero.dibujar(lienzo, t_global);
+    if (!directo) escalar_a_pantalla(surface_portada, pantalla);
+    if (mostrar_hs) panel_hs.dibujar(pantalla);
 }
 
 bool VisitaTitulo::frame() {

@@ -11,6 +11,7 @@
 #include "title/composicion.h"
 #include "title/fase_conejo.h"
 #include "title/fase_prota.h"
+#include "title/panel_highscores.h"
 
 // Returns "SEMBRANDO" once the difficulty menu has set up a new game.
 std::string pantalla_titulo();
@@ -34,6 +35,7 @@ public:
 
     Surface surface_portada;
     LetreroTitulo letrero;
+    PanelHighscores panel_hs;
     ConejoTitulo conejo;
     RataTitulo rata;
     ProtaTitulo prota;
