@@ -30,8 +30,8 @@ std::vector<int16_t> muestras_blink() {
     return a_int16(wave, 32767);
 }
 
-Splash::Splash() : inicio(ticks_ms()) {
-    logo = smooth_scale(cargar_png(resource_path("logotipo.png")), 300, 300);
+Splash::Splash(const std::string& archivo_logo) : inicio(ticks_ms()) {
+    logo = smooth_scale(cargar_png(resource_path(archivo_logo)), 300, 300);
     Font* font_splash = abrir_fuente(resource_path("ShareTechMono-regular.ttf"), 28);
     texto = render_text(font_splash, "PRESENTA", BLANCO);
     sonido_blink = sonido_de(muestras_blink());
@@ -76,8 +76,8 @@ bool Splash::dibujar_frame() {
     return true;
 }
 
-void correr_splash(const std::function<void()>& mostrar) {
-    Splash splash;
+void correr_splash(const std::function<void()>& mostrar, const std::string& logo) {
+    Splash splash(logo);
     while (splash.dibujar_frame()) {
         mostrar();
         clock_juego.tick(60);

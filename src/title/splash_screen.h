@@ -3,13 +3,15 @@
 // the first 800 ms with a chime, then a fade to black. It reads no events.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 #include "platform/surface.h"
 #include "sound/sonido.h"
 
 void splash_screen();
-// The same, showing each finished frame through `mostrar` (tests record what is shown).
-void correr_splash(const std::function<void()>& mostrar);
+// The same with the logo read from the data file `logo`, showing each finished frame through
+// `mostrar` (tests record what is shown and bring their own picture).
+void correr_splash(const std::function<void()>& mostrar, const std::string& logo = "logotipo.png");
 
 // The chime's samples, one channel: 6615 of a 1400 Hz sine at half scale dying as exp(-12 t).
 std::vector<int16_t> muestras_blink();
@@ -23,7 +25,7 @@ public:
 
     // Reads the clock first, so that loading counts toward the timeline; a missing logo or
     // font ends the program with a message.
-    Splash();
+    explicit Splash(const std::string& archivo_logo = "logotipo.png");
     // Draws the frame for the current time. False when it is the fully black last frame,
     // which is not to be shown.
     bool dibujar_frame();
