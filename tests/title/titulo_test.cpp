@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <vector>
 #include "core/config.h"
 #include "core/highscores.h"
@@ -327,6 +328,457 @@ TEST_F(Titulo, ADisplayOfAnotherSizeGetsTheCanvasStretchedAndThePanelAtItsOwnSca
         for (int x = 0; x < 2016; x += 3) ASSERT_EQ(grande.pantalla.get(x, y), esperada.get(x, y)) << x << "," << y;
     const int panel_w = int(600 * 1000 / 672.0);
     EXPECT_NE(grande.pantalla.get(1008 - panel_w / 2 + 1, 500), esperada.get(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// --- The lattice -------------------------------------------------------------------------
+
+// The lattice as the title paints it by the book: lines on their own transparent layer, blended
+// over the background in one copy.
+Surface rejilla_de_referencia(double t) {
+    const ColoresRejilla k = colores_rejilla(t);
+    Surface dest = Surface::opaque(SCREEN_W, SCREEN_H);
+    dest.fill(k.fondo);
+    Surface capa = Surface::with_alpha(SCREEN_W, SCREEN_H);
+    for (int x = -SCREEN_W; x < 2 * SCREEN_W; x += 180) {
+        draw_line(capa, k.linea, PointF(x + k.dx, 0), PointF(x + k.dx + SCREEN_H, SCREEN_H), 3);
+        draw_line(capa, k.linea, PointF(x - k.dx, SCREEN_H), PointF(x - k.dx + SCREEN_H, 0), 3);
+    }
+    dest.blit(capa, 0, 0);
+    return dest;
+}
+
+TEST(TituloRejilla, ColoursAndScrollFollowTheClock) {
+    struct Caso {
+        double t;
+        Color fondo, linea;
+        int dx;
+    };
+    const std::vector<Caso> casos{
+        {0, {128, 243, 31}, {42, 81, 10, 160}, 0},
+        {1, {199, 182, 1}, {66, 60, 0, 160}, 60},
+        {2.5, {254, 55, 92}, {84, 18, 30, 160}, 150},
+    };
+    for (const Caso& k : casos) {
+        const ColoresRejilla c = colores_rejilla(k.t);
+        EXPECT_EQ(c.fondo, k.fondo) << k.t;
+        EXPECT_EQ(c.linea, k.linea) << k.t;
+        EXPECT_EQ(c.dx, k.dx) << k.t;
+    }
+    EXPECT_EQ(colores_rejilla(3).dx, 0);
+    EXPECT_EQ(colores_rejilla(6).dx, 0);
+    EXPECT_NE(colores_rejilla(3).fondo, colores_rejilla(0).fondo);
+}
+
+TEST(TituloRejilla, TheSamePixelsAsLinesBlendedFromTheirOwnLayer) {
+    for (auto [w, h] : {std::pair{1008, 672}, std::pair{300, 500}}) {
+        PantallaPrueba p(w, h);
+        for (double t : {0.0, 1.0, 2.5, 7.3, 100.01}) {
+            Surface canvas = Surface::opaque(w, h);
+            canvas.fill(Color(1, 2, 3));  // nothing drawn before survives
+            dibujar_fondo_rejilla(canvas, t);
+            const Surface ref = rejilla_de_referencia(t);
+            int lineas = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    ASSERT_EQ(canvas.get(x, y), ref.get(x, y)) << w << "x" << h << " t " << t << " at " << x << "," << y;
+                    lineas += canvas.get(x, y) != colores_rejilla(t).fondo;
+                }
+            EXPECT_GT(lineas, w * h / 50);
+        }
+    }
+}
+
+// --- The rabbit ---------------------------------------------------------------------------
+
+TEST(TituloConejo, ANewRabbitStartsBeyondAnEdgeOfItsRandomSide) {
+    PantallaPrueba p(1920, 1080);
+    std::set<std::string> lados;
+    for (uint64_t semilla = 0; semilla < 20; ++semilla) {
+        seed_random(semilla);
+        const ConejoTitulo c = nuevo_conejo();
+        lados.insert(c.lado_entrada);
+        EXPECT_EQ(c.x, c.lado_entrada == "izq" ? -200 : 2120);
+        EXPECT_EQ(c.y, 580);
+        EXPECT_EQ(c.escala, 0.3);
+        EXPECT_EQ(c.estado, CONEJO_ENTRANDO);
+        EXPECT_TRUE(c.lado_salida.empty() && c.guino.empty() && c.oreja_doblada.empty() && c.cacas.empty());
+    }
+    EXPECT_EQ(lados.size(), 2u);
+}
+
+TEST(TituloConejo, TheHopRisesTenThenThirtyAndFallsForty) {
+    const std::vector<std::array<double, 3>> casos{
+        {0, 1, 0}, {0.15, 1, -5}, {0.3, 1, -10}, {0.45, 0.5, -12.5}, {0.6, 1, -40}, {0.8, 1, -20}, {0.6, 0.2, -8},
+    };
+    for (const auto& [f, e, y] : casos) EXPECT_NEAR(altura_salto(f, e), y, 1e-9) << f << " " << e;
+}
+
+TEST(TituloConejo, AVisitFromEntryToTheEdge) {
+    PantallaPrueba p(1920, 1080);
+    seed_random(21);
+    ConejoTitulo c = nuevo_conejo();
+    const double dt = 1.0 / 60;
+    int frames = 0;
+    std::vector<int> estados;
+    while (!paso_conejo(c, dt)) {
+        ASSERT_LT(++frames, 2000);
+        if (estados.empty() || estados.back() != c.estado) estados.push_back(c.estado);
+        // The turn clears the wink from its own first step on.
+        if (c.estado == CONEJO_ENTRANDO || c.estado == CONEJO_SALIENDO || (c.estado == CONEJO_GIRANDO && c.t_giro > 0)) {
+            EXPECT_TRUE(c.guino.empty());
+        }
+        EXPECT_GE(c.escala, 0.2);
+        EXPECT_LE(c.escala, 1.0);
+    }
+    EXPECT_EQ(estados, (std::vector<int>{CONEJO_ENTRANDO, CONEJO_FRENTE, CONEJO_GIRANDO, CONEJO_SALIENDO}));
+    EXPECT_TRUE(c.x < -300 || c.x > 1920 + 300);
+    EXPECT_NEAR(frames / 60.0, 2.35 + 2.0 + 0.32 + 2.1, 0.6);
+}
+
+TEST(TituloConejo, FacingAndTurningHoldThePoseAndDropNothing) {
+    PantallaPrueba p(1920, 1080);
+    seed_random(4);
+    ConejoTitulo c = nuevo_conejo();
+    c.estado = CONEJO_FRENTE;
+    c.x = 955;
+    c.y = 570;
+    c.escala = 1;
+    c.salto_t = 3.7;
+    paso_conejo(c, 0.016);
+    EXPECT_GT(c.oreja_timer, 0);  // chosen on the first frame
+    for (int k = 0; k < 300 && c.estado != CONEJO_SALIENDO; ++k) paso_conejo(c, 0.016);
+    EXPECT_EQ(c.estado, CONEJO_SALIENDO);
+    EXPECT_TRUE(c.lado_salida == "izq" || c.lado_salida == "der");
+    EXPECT_TRUE(c.guino.empty());
+    EXPECT_TRUE(c.cacas.empty());
+    EXPECT_EQ(c.x, 955);
+    EXPECT_EQ(c.y, 570);
+    EXPECT_EQ(c.escala, 1);
+    EXPECT_EQ(c.salto_t, 3.7);
+    // A turn given one long frame ends at once; the way out then moves 600 px/s.
+    c.estado = CONEJO_GIRANDO;
+    c.t_giro = 0;
+    paso_conejo(c, 0.5);
+    EXPECT_EQ(c.estado, CONEJO_SALIENDO);
+    c.lado_salida = "izq";
+    paso_conejo(c, 0.1);
+    EXPECT_DOUBLE_EQ(c.x, 955 - 60);
+    EXPECT_DOUBLE_EQ(c.escala, 0.96);
+    EXPECT_LE(c.cacas.size(), 1u);
+}
+
+TEST(TituloConejo, ALongFrameOvershootsTheMiddle) {
+    PantallaPrueba p(1920, 1080);
+    ConejoTitulo c;
+    c.x = -200;
+    c.y = 580;
+    paso_conejo(c, 0.75);  // 1.5 times the remaining 1160 px
+    EXPECT_DOUBLE_EQ(c.x, -200 + 1160 * 1.5);
+    EXPECT_EQ(c.estado, CONEJO_ENTRANDO);
+    EXPECT_DOUBLE_EQ(c.escala, 0.3 + 0.375);
+    paso_conejo(c, 2);
+    EXPECT_EQ(c.escala, 1.0);
+}
+
+TEST(TituloConejo, DroppingsAreBrownDiscsWithABlackRim) {
+    Surface s = Surface::opaque(60, 40);
+    s.fill(Color(0, 200, 0));
+    dibujar_cacas(s, {{20.9, 20.2, 0.12}, {-0.7, 30, 1.0}});
+    EXPECT_EQ(s.get(20, 20), Color(120, 80, 40));
+    EXPECT_EQ(s.get(21, 20), Color(120, 80, 40));
+    EXPECT_EQ(s.get(22, 20), Color(0, 0, 0));
+    EXPECT_EQ(s.get(23, 20), Color(0, 200, 0));
+    // Centred on x = 0: radius 12 brown, 13 black.
+    EXPECT_EQ(s.get(12, 30), Color(120, 80, 40));
+    EXPECT_EQ(s.get(13, 30), Color(0, 0, 0));
+    EXPECT_EQ(s.get(14, 30), Color(0, 200, 0));
+}
+
+// --- The collector and the rat --------------------------------------------------------------
+
+struct Fase {
+    PantallaPrueba p{1008, 672};
+    ConejoTitulo conejo;
+    ProtaTitulo prota = nuevo_prota();
+    RataTitulo rata;
+    bool paso(double dt = 0.016) { return paso_recogedor_rata(prota, rata, conejo, dt); }
+};
+
+TEST(TituloRecogedor, EntryFromTheRabbitsSideAndNothingToCollect) {
+    Fase f;
+    f.conejo.lado_entrada = "der";
+    f.conejo.lado_salida = "izq";
+    f.rata.estado = RATA_FUERA;
+    entrar_fase_recogedor(f.conejo, f.prota, f.rata);
+    EXPECT_EQ(f.prota.x, 1008 + 200);
+    EXPECT_EQ(f.prota.dir, "izq");
+    EXPECT_EQ(f.rata.estado, RATA_ESCONDIDA);
+    int frames = 0;
+    while (f.prota.estado == PROTA_ENTRANDO) {
+        ASSERT_LT(++frames, 100);
+        f.paso();
+    }
+    EXPECT_LE(f.prota.x, 1008);
+    const double x = f.prota.x;
+    f.paso();
+    EXPECT_EQ(f.prota.estado, PROTA_SALIENDO);
+    EXPECT_EQ(f.prota.x, x);  // no move in the frame it finds nothing
+    bool fin = false;
+    for (frames = 0; !fin; ++frames) {
+        ASSERT_LT(frames, 1000);
+        fin = f.paso();
+        EXPECT_EQ(f.rata.estado, RATA_ESCONDIDA);
+    }
+    EXPECT_LT(f.prota.x, -200);
+}
+
+TEST(TituloRecogedor, DroppingsGoOldestFirstOnePerFrameWithinTwentyPixels) {
+    Fase f;
+    f.prota.estado = PROTA_RECOGIENDO;
+    f.prota.x = 100;
+    f.conejo.cacas = {{100, 1, 1}, {110, 2, 1}, {105, 3, 1}, {400, 4, 1}};
+    f.paso();
+    // Exactly under it: gone, facing "izq", stepping right.
+    EXPECT_EQ(f.prota.dir, "izq");
+    EXPECT_DOUBLE_EQ(f.prota.x, 100 + 260 * 0.016);
+    ASSERT_EQ(f.conejo.cacas.size(), 3u);
+    EXPECT_EQ(f.conejo.cacas.front().y, 2);
+    f.paso();
+    f.paso();
+    ASSERT_EQ(f.conejo.cacas.size(), 1u);
+    EXPECT_EQ(f.conejo.cacas.front().y, 4);
+    // A step longer than the reach passes a dropping by; it is fetched on the way back.
+    f.prota.x = 380;
+    f.paso(0.5);
+    EXPECT_DOUBLE_EQ(f.prota.x, 510);
+    EXPECT_EQ(f.conejo.cacas.size(), 1u);
+    f.paso(0.4);
+    EXPECT_EQ(f.prota.dir, "izq");
+    EXPECT_DOUBLE_EQ(f.prota.x, 406);
+    f.paso();
+    EXPECT_TRUE(f.conejo.cacas.empty());
+}
+
+TEST(TituloRecogedor, TheRatPeeksFromTheOppositeSideAndRunsItsCycle) {
+    Fase f;
+    f.prota.estado = PROTA_RECOGIENDO;
+    f.prota.x = 504 - 25;
+    f.conejo.lado_salida = "der";
+    f.conejo.cacas = {{900, 0, 1}, {900, 0, 1}};
+    f.paso(0.02);  // 479 + 5.2: still 19.8 px short after the move
+    EXPECT_EQ(f.rata.estado, RATA_ASOMANDO);
+    EXPECT_EQ(f.rata.lado, "izq");
+    EXPECT_DOUBLE_EQ(f.rata.timer, 0.02);
+    // Passing the middle again while the rat is out changes nothing.
+    f.prota.x = 504;
+    f.paso(0.5);
+    EXPECT_EQ(f.rata.estado, RATA_ASOMANDO);
+    EXPECT_DOUBLE_EQ(f.rata.timer, 0.52);
+    f.paso(0.5);
+    EXPECT_EQ(f.rata.estado, RATA_FUERA);
+    EXPECT_EQ(f.rata.timer, 0);
+    f.paso(100);  // one state per frame whatever the time
+    EXPECT_EQ(f.rata.estado, RATA_VOLVIENDO);
+    f.paso(100);
+    EXPECT_EQ(f.rata.estado, RATA_ESCONDIDA);
+    f.paso(100);
+    EXPECT_EQ(f.rata.timer, 0);
+}
+
+TEST(TituloRecogedor, ThePhaseEndsBeyondTheMarkOnlyOnceTheRatIsHidden) {
+    Fase f;
+    f.prota.estado = PROTA_SALIENDO;
+    f.prota.dir = "der";
+    f.prota.x = 1008 + 150;
+    f.rata.estado = RATA_VOLVIENDO;
+    int frames = 0;
+    while (!f.paso()) ASSERT_LT(++frames, 200);
+    EXPECT_EQ(f.rata.estado, RATA_ESCONDIDA);
+    EXPECT_GT(f.prota.x, 1008 + 200 + 150);  // it walked on while the rat went back
+}
+
+TEST(TituloRecogedor, TheClankSoundsWhenTheMouthShutsOnTheCanvas) {
+    PantallaPrueba p(1008, 672);
+    const double abierta = 0.05, cerrada = std::numbers::pi / 16 + 0.05;  // sin(16 t) > 0, < 0
+    struct Caso {
+        bool antes;
+        double t, x;
+        bool clank;
+    };
+    const std::vector<Caso> casos{
+        {true, cerrada, 500, true},  {true, cerrada, 0, true},       {true, cerrada, 1008, true},
+        {true, cerrada, -0.1, false}, {true, cerrada, 1008.1, false}, {false, cerrada, 500, false},
+        {false, abierta, 500, false}, {true, abierta, 500, false},
+    };
+    for (const Caso& k : casos) {
+        ProtaTitulo prota = nuevo_prota();
+        prota.boca_abierta = k.antes;
+        prota.x = k.x;
+        EXPECT_EQ(boca_y_clank(prota, k.t), k.clank) << k.antes << " " << k.t << " " << k.x;
+        EXPECT_EQ(prota.boca_abierta, k.t == abierta);
+    }
+}
+
+// --- The lettering ---------------------------------------------------------------------------
+
+// The lettering by the book: every letter, the prompt and the lines rendered in the frame.
+void letrero_de_referencia(Surface& canvas, double t) {
+    Font* titulo = abrir_fuente(resource_path("Nunito-Black.ttf"), 64);
+    Font* menu = abrir_fuente(resource_path("FiraMono-regular.ttf"), 32);
+    Font* sub = abrir_fuente(resource_path("FiraMono-regular.ttf"), 28);
+    Font* copy = abrir_fuente(resource_path("FiraMono-regular.ttf"), 20);
+    std::vector<Surface> letras;
+    int ancho = 0;
+    for (const std::string& l : utf8_letras(TITULO_JUEGO)) {
+        letras.push_back(texto_con_borde(l, titulo, Color(255, 255, 0), Color(0, 0, 0)));
+        ancho += letras.back().w();
+    }
+    const int titulo_y = int(SCREEN_H * 0.12);
+    int x = SCREEN_W / 2 - ancho / 2;
+    for (size_t i = 0; i < letras.size(); ++i) {
+        canvas.blit(letras[i], x, titulo_y + int(std::sin(t * 3 + double(i) * 0.4) * 6));
+        x += letras[i].w();
+    }
+    const Surface credito = render_text(sub, CREDITO_TITULO, Color(255, 255, 255));
+    canvas.blit(credito, SCREEN_W / 2 - credito.w() / 2, titulo_y + font_height(titulo) + 4);
+    Surface msg = render_text(menu, MENSAJE_TITULO, Color(255, 255, 0));
+    msg.set_alpha(uint8_t(int((std::sin(t * 3) * 0.5 + 0.5) * 255)));
+    canvas.blit(msg, SCREEN_W / 2 - msg.w() / 2, int(SCREEN_H * 0.72));
+    const Surface c = texto_con_borde(COPYRIGHT_TITULO, copy, Color(255, 255, 255), Color(0, 0, 0));
+    canvas.blit(c, SCREEN_W / 2 - c.w() / 2, SCREEN_H - c.h() - 20);
+}
+
+TEST(TituloLetrero, PlacesAt1920x1080And1008x672) {
+    struct Caso {
+        int w, h, titulo_y, msg_y;
+    };
+    for (const Caso& k : {Caso{1920, 1080, 129, 777}, Caso{1008, 672, 80, 483}}) {
+        PantallaPrueba p(k.w, k.h);
+        LetreroTitulo l;
+        EXPECT_EQ(l.titulo_y(), k.titulo_y);
+        EXPECT_EQ(l.msg_y(), k.msg_y);
+        EXPECT_EQ(l.subtitulo_y(), k.titulo_y + font_height(l.font_titulo) + 4);
+        EXPECT_EQ(l.copy_y(), k.h - l.copyright_surf.h() - 20);
+        EXPECT_EQ(l.titulo_x(), k.w / 2 - l.ancho_total / 2);
+        for (double t : {0.0, 0.37, 1.9, 12.25}) {
+            Surface a = Surface::opaque(k.w, k.h), b = Surface::opaque(k.w, k.h);
+            a.fill(Color(40, 90, 140));
+            b.fill(Color(40, 90, 140));
+            l.dibujar(a, t);
+            letrero_de_referencia(b, t);
+            for (int y = 0; y < k.h; ++y)
+                for (int x = 0; x < k.w; ++x) ASSERT_EQ(a.get(x, y), b.get(x, y)) << k.w << " t " << t << " " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(centrar(1920, 301), 810);
+    EXPECT_EQ(centrar(1920, 300), 810);
+    EXPECT_EQ(centrar(1008, 301), 354);
+}
+
+TEST(TituloLetrero, EveryCodePointIsALetterTheSpaceAndTheAccentedOIncluded) {
+    PantallaPrueba p(1008, 672);
+    LetreroTitulo l;
+    ASSERT_EQ(l.letras_surf.size(), 18u);
+    EXPECT_EQ(l.letras_surf[9].w(), text_size(l.font_titulo, " ").first + 6);
+    EXPECT_EQ(l.letras_surf[16].w(), text_size(l.font_titulo, "Ó").first + 6);
+    int total = 0;
+    for (const Surface& s : l.letras_surf) total += s.w();
+    EXPECT_EQ(l.ancho_total, total);
+    // The space is transparent all over.
+    for (int y = 0; y < l.letras_surf[9].h(); ++y)
+        for (int x = 0; x < l.letras_surf[9].w(); ++x) ASSERT_EQ(l.letras_surf[9].get(x, y).a, 0);
+}
+
+TEST(TituloLetrero, TheWaveAndThePromptsBlink) {
+    EXPECT_EQ(alpha_mensaje(0), 127);
+    EXPECT_EQ(alpha_mensaje(std::numbers::pi / 6), 255);
+    EXPECT_EQ(alpha_mensaje(std::numbers::pi / 2), 0);
+    EXPECT_EQ(alpha_mensaje(std::asin(-0.995) / 3), 0);  // below -253/255
+    EXPECT_EQ(alpha_mensaje(std::asin(-0.99) / 3), 1);
+    EXPECT_EQ(offset_letra(0, 0), 0);
+    EXPECT_EQ(offset_letra(std::numbers::pi / 6, 0), 6);
+    EXPECT_EQ(offset_letra(0, 1), 2);    // sin(0.4) * 6 = 2.34
+    EXPECT_EQ(offset_letra(0.01, 0), 0); // |product| below 1
+    EXPECT_EQ(offset_letra(std::numbers::pi / 2, 0), -6);
+}
+
+// --- The high-score panel ------------------------------------------------------------------
+
+TEST(TituloPanel, RowTexts) {
+    using F = std::array<std::string, 5>;
+    EXPECT_EQ(textos_fila(0, {"ANA", 123, 5, "NORMAL"}), (F{" 1.", "ANA", "     123", "NVL   5", "NORMAL"}));
+    EXPECT_EQ(textos_fila(9, {"BOB", 12345678, 100, "MUY FÁCIL"}),
+              (F{"10.", "BOB", "12345678", "NVL 100", "MUY FÁCIL"}));
+    EXPECT_EQ(textos_fila(2, {"ZOE", 123456789, 1234, "EXTREMO"}),
+              (F{" 3.", "ZOE", "123456789", "NVL 1234", "EXTREMO"}));
+}
+
+// Whether any pixel of the panel in rows [y0, y1) and columns [x0, x1) is a bright text pixel.
+bool texto_claro(const Surface& s, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (s.get(x, y).r > 150 && s.get(x, y).b > 150) return true;
+    return false;
+}
+
+TEST(TituloPanel, FrameFillAndRowsAtScaleOne) {
+    PantallaPrueba p(1008, 672);
+    Surface pant = Surface::opaque(1008, 672);
+    pant.fill(Color(100, 100, 100));
+    HIGHSCORES.clear();
+    dibujar_highscores_overlay(pant);
+    const int px = 504 - 300, py = 336 - 210;
+    EXPECT_EQ(pant.get(px, py), Color(100, 100, 100));  // a rounded corner lets it through
+    EXPECT_EQ(pant.get(px + 599, py + 419), Color(100, 100, 100));
+    EXPECT_EQ(pant.get(px + 3, py + 210), Color(255, 200, 50));
+    const Color fondo = pant.get(px + 4, py + 210);
+    EXPECT_NEAR(fondo.r, (20 * 230 + 100 * 25) / 255.0, 1);
+    EXPECT_NEAR(fondo.b, (25 * 230 + 100 * 25) / 255.0, 1);
+    EXPECT_EQ(pant.get(px - 1, py + 210), Color(100, 100, 100));
+    // The empty table's line, centred, from row 100.
+    Surface vacio = hacer_panel_highscores(672);
+    EXPECT_EQ(vacio.w(), 600);
+    EXPECT_EQ(vacio.h(), 420);
+    EXPECT_TRUE(texto_claro(vacio, 100, 500, 100, 130));
+    EXPECT_FALSE(texto_claro(vacio, 0, 600, 70, 100));
+    EXPECT_FALSE(texto_claro(vacio, 0, 600, 135, 410));
+
+    for (int i = 0; i < 10; ++i) HIGHSCORES.push_back({"ABC", 1000 - i, 3, "NORMAL"});
+    Surface diez = hacer_panel_highscores(672);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(texto_claro(diez, 30, 100, 100 + 32 * i, 100 + 32 * i + 28)) << i;
+    EXPECT_FALSE(texto_claro(diez, 0, 600, 70, 100));
+    HIGHSCORES.clear();
+}
+
+TEST(TituloPanel, ADisplayTwiceAsTallScalesSizesButNotTheFixedTops) {
+    PantallaPrueba p(1008, 672);
+    for (int i = 0; i < 11; ++i) HIGHSCORES.push_back({"ABC", 1000 - i, 3, "NORMAL"});
+    Surface panel = hacer_panel_highscores(1344);
+    EXPECT_EQ(panel.w(), 1200);
+    EXPECT_EQ(panel.h(), 840);
+    EXPECT_EQ(panel.get(0, 0).a, 0);
+    EXPECT_EQ(panel.get(3, 420), Color(255, 200, 50));  // the frame stays 4 wide
+    EXPECT_EQ(panel.get(4, 420), Color(20, 20, 25, 230));
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(texto_claro(panel, 60, 200, 100 + 64 * i, 100 + 64 * i + 56)) << i;
+    EXPECT_FALSE(texto_claro(panel, 0, 1200, 100 + 64 * 10, 836));  // only ten rows
+    // The cached panel of a visit is the same picture, made again when the table changes.
+    Surface a = Surface::opaque(2016, 1344), b = Surface::opaque(2016, 1344);
+    PanelHighscores cache;
+    cache.dibujar(a);
+    dibujar_highscores_overlay(b);
+    EXPECT_EQ(a.get(1008, 700), b.get(1008, 700));
+    HIGHSCORES.resize(1);
+    a.fill(Color(0, 0, 0));
+    b.fill(Color(0, 0, 0));
+    cache.dibujar(a);
+    dibujar_highscores_overlay(b);
+    for (int y = 252; y < 1092; y += 2)
+        for (int x = 408; x < 1608; x += 2) ASSERT_EQ(a.get(x, y), b.get(x, y)) << x << "," << y;
+    HIGHSCORES.clear();
 }
 
 }  // namespace
