@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 #include "core/arranque.h"
 #include "core/recursos.h"
 #include "core/sonidos_partida.h"
@@ -42,9 +43,11 @@ struct PantallaPrueba {
 };
 
 // A data file the test writes beside the executable under its own name, removed afterwards.
+// The process id goes into the name: ctest runs each test in its own process, side by side.
 struct ArchivoPrueba {
     std::string nombre;
-    explicit ArchivoPrueba(std::string n) : nombre(std::move(n)) {}
+    ArchivoPrueba(const std::string& base, const std::string& extension)
+        : nombre(base + "_" + std::to_string(getpid()) + extension) {}
     ~ArchivoPrueba() { std::remove(resource_path(nombre).c_str()); }
     std::string ruta() const { return resource_path(nombre); }
 };

@@ -16,7 +16,7 @@ constexpr Color AZUL{0, 80, 200};
 
 // A 40 x 20 logo: the left half opaque red, the right half transparent.
 struct LogoPrueba : ArchivoPrueba {
-    LogoPrueba() : ArchivoPrueba("logo_prueba_splash.png") {
+    LogoPrueba() : ArchivoPrueba("logo_prueba_splash", ".png") {
         Surface s = Surface::with_alpha(40, 20);
         s.fill(Color(255, 0, 0), Rect{0, 0, 20, 20});
         EXPECT_EQ(IMG_SavePNG(s.sdl(), ruta().c_str()), 0);

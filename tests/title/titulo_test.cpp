@@ -28,7 +28,7 @@ namespace {
 
 // A short silent track the mixer can stream, under the test's own name.
 struct MusicaPrueba : ArchivoPrueba {
-    MusicaPrueba() : ArchivoPrueba("musica_prueba_titulo.wav") {
+    MusicaPrueba() : ArchivoPrueba("musica_prueba_titulo", ".wav") {
         const uint32_t datos = 44100 * 4 / 5;  // 0.2 s of stereo 16-bit frames
         std::ofstream f(ruta(), std::ios::binary);
         auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
