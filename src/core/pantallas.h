@@ -14,9 +14,11 @@
 #include "screens/pausa.h"
 #include "screens/pedir_iniciales.h"
 #include "title/pantalla_titulo.h"
+#include "title/splash_screen.h"
 
 struct Pantallas {
     std::function<std::string()> pausa = ::pausa;
+    std::function<void()> splash_screen = ::splash_screen;
     std::function<std::string()> pantalla_titulo = ::pantalla_titulo;
     std::function<std::string(Recogedor&)> animacion_electrocutado = ::animacion_electrocutado;
     std::function<void(int)> pantalla_mensaje_enhorabuena = ::pantalla_mensaje_enhorabuena;
