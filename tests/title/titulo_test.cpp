@@ -153,7 +153,7 @@ TEST_F(Titulo, TimeInADialogArrivesWholeInTheNextFrame) {
     EXPECT_FALSE(v.mostrar_hs);
     frame(v, {}, 0);  // no time passes after the dialog: the frame is the dialog's time alone
     EXPECT_DOUBLE_EQ(v.dt, 20.0);
-    EXPECT_NEAR(v.t_global, 20.032, 1e-9);
+    EXPECT_NEAR(v.t_global, 20.033, 1e-9);  // frames of 16 and 17 ms, then the dialog
     EXPECT_TRUE(v.mostrar_hs);  // one change, the timer back to 0
     EXPECT_EQ(v.hs_timer, 0);
     // The exit question answered "no" leaves everything where it was but the clock.
