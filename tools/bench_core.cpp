@@ -1,5 +1,5 @@
 // One frame of play (the step, the camera, the game view and the panel, without the
-// composition onto the display) on levels 1 and 60 while the collector cleans and the rats
+// composition onto the display) on levels 1, 60 and 300 while the collector cleans and the rats
 // chase it. The goal is a median under 1 ms each.
 #include <cstdio>
 #include <memory>
@@ -65,6 +65,7 @@ struct Registro {
     Registro() {
         registrar(1);
         registrar(60);
+        registrar(300);
     }
 } registro;
 

@@ -1,12 +1,10 @@
-// Composition of a frame onto full-screen displays, and painting a big level's picture.
+// Composition of a frame onto full-screen displays, and a level's picture.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <vector>
 #include "core/config.h"
 #include "display/escenario.h"
-#include "display/texturas.h"
 #include "display/ventana.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
@@ -15,7 +13,7 @@
 namespace {
 
 void objetivo(double ms, double limite) {
-    std::printf("  goal: under %.0f ms %s\n", limite, ms < limite ? "ok" : "MISSED");
+    std::printf("  goal: under %g ms %s\n", limite, ms < limite ? "ok" : "MISSED");
 }
 
 void componer(int w, int h, double limite) {
@@ -39,47 +37,43 @@ void componer(int w, int h, double limite) {
         60, [=](double ms) { objetivo(ms, limite); }});
 }
 
-// The level set-up makes the three surfaces, then the painters fill them: timed apart, since
-// the making is the maze's and the painting the display's.
-void hacer_superficies() {
-    const int w = COLS * TILE_SIZE, h = FILAS * TILE_SIZE;
-    surface_mapa = Surface();
-    surface_mapa = Surface::opaque(w, h);
-    texture_suelo = Surface::opaque(w, h);
-    texture_muro = Surface::opaque(w, h);
-}
-
-void pintar_nivel(int n, double limite) {
+// A level's picture: readying it (the random draws of its textures and river tiles), the
+// first view (every block under it painted), and a view that scrolls across the maze as the
+// collector walks, painting the blocks it reaches and copying from the kept ones.
+void pintar_nivel(int n, double limite_primera) {
     auto preparar = [n] {
         regenerar_nivel(n);
         std::printf("  level %d: %dx%d cells\n", n, COLS, FILAS);
     };
+    auto vista = std::make_shared<Surface>();
     bench_cases().push_back(BenchCase{
-        "making level " + std::to_string(n) + "'s three surfaces (the maze's part)", preparar,
-        [] {
-            hacer_superficies();
-            liberar_texturas();
+        "level " + std::to_string(n) + "'s picture: readied and its first view painted", preparar,
+        [n, vista] {
+            preparar_escenario(MAPA, n);
+            *vista = Surface::opaque(GAME_W, GAME_H);
+            copiar_vista_mapa(*vista, COLS * TILE_SIZE / 2, FILAS * TILE_SIZE / 2);
         },
-        10, nullptr});
-    // The harness times making and painting together; the painting alone is timed here.
-    auto tiempos = std::make_shared<std::vector<double>>();
+        10, [=](double ms) { objetivo(ms, limite_primera); }});
+    auto paso = std::make_shared<int>(0);
+    auto peor = std::make_shared<double>(0);
     bench_cases().push_back(BenchCase{
-        "making and painting level " + std::to_string(n) + "'s picture", preparar,
-        [n, tiempos] {
-            hacer_superficies();
-            auto t0 = std::chrono::steady_clock::now();
-            generar_textura_suelo(n);
-            generar_textura_muro(n);
-            dibujar_escenario(MAPA, n);
-            liberar_texturas();
-            auto t1 = std::chrono::steady_clock::now();
-            tiempos->push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        "level " + std::to_string(n) + "'s view scrolling 3 px a frame", [n, vista, paso, peor] {
+            regenerar_nivel(n);
+            preparar_escenario(MAPA, n);
+            *vista = Surface::opaque(GAME_W, GAME_H);
+            *paso = 0;
+            *peor = 0;
         },
-        10, [=](double) {
-            std::sort(tiempos->begin(), tiempos->end());
-            double ms = (*tiempos)[tiempos->size() / 2];
-            std::printf("  painting alone: %.3f ms (median)\n", ms);
-            objetivo(ms, limite);
+        [vista, paso, peor] {
+            const int x = (*paso * 3) % (COLS * TILE_SIZE - GAME_W), y = (*paso * 2) % (FILAS * TILE_SIZE - GAME_H);
+            ++*paso;
+            const auto t0 = std::chrono::steady_clock::now();
+            copiar_vista_mapa(*vista, x, y);
+            *peor = std::max(*peor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        },
+        600, [=](double ms) {
+            std::printf("  slowest frame (new blocks painted): %.3f ms\n", *peor);
+            objetivo(ms, 0.3);
         }});
 }
 
@@ -87,7 +81,9 @@ struct Registro {
     Registro() {
         componer(1920, 1080, 2);
         componer(3840, 2160, 6);
-        pintar_nivel(99, 150);
+        pintar_nivel(99, 20);
+        pintar_nivel(200, 50);
+        pintar_nivel(300, 50);
     }
 } registro;
 

@@ -1,11 +1,13 @@
 // Scenes "level" (a level's picture: --level N, whole, or with --crop the 896x672 at the
-// top-left, or with --zoom X,Y the 112x84 pixels at (X, Y) magnified eight times) and "compose" (a frame composed onto a display of --size WxH; --frames K shakes).
+// top-left, or with --zoom X,Y the 112x84 pixels at (X, Y) magnified eight times; the whole
+// picture of a far level takes its full size in memory) and "compose" (a frame composed onto a display of --size WxH; --frames K shakes).
 #include <cstdio>
 #include <string>
 #include "core/config.h"
 #include "core/estado.h"
 #include "display/escenario.h"
 #include "display/ventana.h"
+#include "maze/mapa.h"
 #include "maze/nivel.h"
 #include "platform/draw.h"
 #include "registro.h"
@@ -26,22 +28,29 @@ Surface lupa(const Surface& s, Rect r) {
     return out;
 }
 
+// The picture as the level set-up readies it, read through the one copy every reader uses.
+Surface vista_nivel(int nivel, Rect r) {
+    regenerar_nivel(nivel);
+    preparar_escenario(MAPA, nivel);
+    Surface s = Surface::opaque(r.w, r.h);
+    copiar_vista_mapa(s, r.x, r.y);
+    return s;
+}
+
 Surface escena_nivel(const SnapshotArgs& a) {
-    regenerar_nivel(a.level);
-    if (tiene(a, "--crop")) return surface_mapa.sub(Rect{0, 0, GAME_W, GAME_H});
+    if (tiene(a, "--crop")) return vista_nivel(a.level, Rect{0, 0, GAME_W, GAME_H});
     for (size_t i = 0; i + 1 < a.extra.size(); ++i) {
         int x = 0, y = 0;
         if (a.extra[i] == "--zoom" && std::sscanf(a.extra[i + 1].c_str(), "%d,%d", &x, &y) == 2)
-            return lupa(surface_mapa, Rect{x, y, 112, 84});
+            return lupa(vista_nivel(a.level, Rect{x, y, 112, 84}), Rect{0, 0, 112, 84});
     }
-    return surface_mapa.copy();
+    const auto [cols, filas] = get_map_size(a.level);
+    return vista_nivel(a.level, Rect{0, 0, cols * TILE_SIZE, filas * TILE_SIZE});
 }
 
 Surface escena_composicion(const SnapshotArgs& a) {
-    regenerar_nivel(a.level);
-    surface_game = Surface::opaque(GAME_W, GAME_H);
+    surface_game = vista_nivel(a.level, Rect{0, 0, GAME_W, GAME_H});
     surface_hud = Surface::opaque(HUD_W, GAME_H);
-    surface_game.blit(surface_mapa, 0, 0, Rect{0, 0, GAME_W, GAME_H});
     if (es_bonus(a.level)) dibujar_barrido_bonus(surface_game, 0, 0);
     surface_hud.fill(Color(30, 30, 40));
     for (int y = 0; y < GAME_H; y += 48)

@@ -10,6 +10,7 @@
 #include "core/bucle.h"
 #include "core/estado.h"
 #include "core/flujo.h"
+#include "core/pantallas.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"
 #include "platform/display.h"
@@ -54,7 +55,12 @@ Surface escena_juego(const SnapshotArgs& a) {
         std::fprintf(stderr, "--level must be 1 or more\n");
         return Surface();
     }
-    // Blocking screens (a death, a level end) read frames of their own; plenty follow.
+    // The picture is play's: the screens that wait for a key pass at once, a lost game starts
+    // again. A death still plays out (it waits for nothing) and reads frames of its own.
+    pantallas.pantalla_resumen = [](int, int, int) {};
+    pantallas.pantalla_mensaje_enhorabuena = [](int) {};
+    pantallas.pedir_iniciales = [](bool) { return std::string("AAA"); };
+    pantallas.pantalla_titulo = [] { return iniciar_partida(); };
     frames.resize(frames.size() + size_t(a.frames) + 100000);
     iniciar_sdl();
     abrir_audio();

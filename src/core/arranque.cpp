@@ -16,7 +16,6 @@
 #include "platform/events.h"
 #include "platform/text.h"
 #include "sound/silbido.h"
-#include "title/splash_screen.h"
 
 void abrir_fuentes_juego() {
     font_grande = abrir_fuente(resource_path("Nunito-Black.ttf"), 32);
@@ -47,7 +46,7 @@ void arrancar() {
     preparar_nivel_inicial();
     init_render();
     toggle_fullscreen();
-    splash_screen();
+    pantallas.splash_screen();
     bloqueante(pantallas.pantalla_titulo);
     estado = "SEMBRANDO";
     t_parpadeo = 0;

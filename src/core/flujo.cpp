@@ -8,6 +8,7 @@
 #include "core/highscores.h"
 #include "core/pantallas.h"
 #include "core/sonidos_partida.h"
+#include "display/escenario.h"
 #include "display/ventana.h"
 #include "maze/camino.h"
 #include "maze/mapa.h"
@@ -20,6 +21,7 @@ void montar_nivel(int n) {
     nivel = n;
     ES_BONUS = es_bonus(nivel);
     regenerar_nivel(nivel);
+    preparar_escenario(MAPA, nivel);
     camino_total = generar_camino_total(acc);
     conejo.emplace(camino_total, nivel);
     cagadas.clear();

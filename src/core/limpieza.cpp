@@ -1,9 +1,11 @@
 #include "core/limpieza.h"
 #include <cmath>
+#include <optional>
 #include "actors/conejo.h"
 #include "actors/mensaje_flotante.h"
 #include "actors/rata.h"
 #include "actors/recogedor.h"
+#include "core/celdas_cerca.h"
 #include "core/config.h"
 #include "core/estado.h"
 #include "core/flujo.h"
@@ -35,16 +37,23 @@ void abandonar_silbido() {
 
 void recoger() {
     const double rx = recogedor->x, ry = recogedor->y;
-    for (auto it = cagadas.begin(); it != cagadas.end(); ++it) {
-        const double cx = centro_celda(it->c), cy = centro_celda(it->f);
-        if (distancia(cx, cy, rx, ry) < kAlcance) {
-            cagadas.erase(it);
-            recogedor->score += 10;
-            detectar_si_vida_extra(*recogedor);
-            sonido_canica.play();
-            return;
-        }
-    }
+    // The first dropping in reach, in the set's order; only the cells around the collector can be.
+    const double medio = TILE_SIZE / 2.0;
+    int f0, f1, c0, c1;
+    if (!rango_celdas((ry - kAlcance - medio) / TILE_SIZE, (ry + kAlcance - medio) / TILE_SIZE, f0, f1) ||
+        !rango_celdas((rx - kAlcance - medio) / TILE_SIZE, (rx + kAlcance - medio) / TILE_SIZE, c0, c1))
+        return;
+    std::optional<Celda> tomada;
+    por_celdas_en(cagadas, f0, f1, c0, c1, [&](const Celda& k) {
+        if (distancia(centro_celda(k.c), centro_celda(k.f), rx, ry) >= kAlcance) return false;
+        tomada = k;
+        return true;
+    });
+    if (!tomada) return;
+    cagadas.erase(*tomada);
+    recogedor->score += 10;
+    detectar_si_vida_extra(*recogedor);
+    sonido_canica.play();
 }
 
 void comer_zanahoria() {

@@ -7,6 +7,7 @@
 #include "actors/nota_musical.h"
 #include "actors/rata.h"
 #include "actors/recogedor.h"
+#include "core/celdas_cerca.h"
 #include "core/config.h"
 #include "core/estado.h"
 #include "core/highscores.h"
@@ -76,11 +77,17 @@ int mejor_puntuacion() {
 }
 
 void dibujar_cagadas(Surface& s) {
-    for (const Celda& k : cagadas) {
+    // A dropping at most 4 pixels beyond the view still shows; only the cells near it are looked at.
+    int f0, f1, c0, c1;
+    if (!rango_celdas((off_y - 21) / TILE_SIZE, (off_y + s.h() - 11) / TILE_SIZE, f0, f1) ||
+        !rango_celdas((off_x - 21) / TILE_SIZE, (off_x + s.w() - 11) / TILE_SIZE, c0, c1))
+        return;
+    por_celdas_en(cagadas, f0, f1, c0, c1, [&](const Celda& k) {
         const int x = int(k.c * TILE_SIZE + 16 - off_x), y = int(k.f * TILE_SIZE + 16 - off_y);
-        if (x < -4 || y < -4 || x > s.w() + 4 || y > s.h() + 4) continue;  // wholly out of view
+        if (x < -4 || y < -4 || x > s.w() + 4 || y > s.h() + 4) return false;  // wholly out of view
         draw_circle(s, MARRON, PointF(x, y), 4);
-    }
+        return false;
+    });
 }
 
 void dibujar_zanahoria(Surface& s, double zx, double zy) {

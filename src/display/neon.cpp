@@ -1,22 +1,43 @@
 // Neon walls and glow lines.
 #include "display/neon.h"
 #include <algorithm>
+#include <vector>
 #include "core/config.h"
 #include "platform/draw.h"
+
+namespace {
+// A glow line drawn on its own scratch surface depends only on its shape and colour, and the
+// walls' lines come in two shapes: each is drawn once and kept.
+struct Estampa {
+    uint32_t color;
+    int ax, ay, bx, by, ancho;
+    Surface s;
+};
+
+const Surface& estampa(Color color, int ax, int ay, int bx, int by, int base_width) {
+    static std::vector<Estampa> hechas;
+    for (const Estampa& e : hechas)
+        if (e.color == color.argb() && e.ax == ax && e.ay == ay && e.bx == bx && e.by == by && e.ancho == base_width)
+            return e.s;
+    if (hechas.size() >= 8) hechas.erase(hechas.begin());
+    const int margen = base_width + 20;
+    Surface glow_surf = Surface::with_alpha(std::max(ax, bx) + margen, std::max(ay, by) + margen);
+    const PointF lp1(ax, ay), lp2(bx, by);
+    draw_line(glow_surf, color.with_alpha(15), lp1, lp2, base_width + 14);
+    draw_line(glow_surf, color.with_alpha(255), lp1, lp2, base_width);
+    hechas.push_back(Estampa{color.argb(), ax, ay, bx, by, base_width, std::move(glow_surf)});
+    return hechas.back().s;
+}
+}  // namespace
 
 void draw_glow_line(Surface& surf, Color color, std::pair<int, int> p1, std::pair<int, int> p2, int base_width) {
     auto [x1, y1] = p1;
     auto [x2, y2] = p2;
     const int min_x = std::min(x1, x2), min_y = std::min(y1, y2);
-    const int max_x = std::max(x1, x2), max_y = std::max(y1, y2);
     const int margen = base_width + 20;
-    const int w = max_x - min_x + margen * 2, h = max_y - min_y + margen * 2;
-    Surface glow_surf = Surface::with_alpha(w, h);
-    const PointF lp1(x1 - min_x + margen, y1 - min_y + margen);
-    const PointF lp2(x2 - min_x + margen, y2 - min_y + margen);
-    draw_line(glow_surf, color.with_alpha(15), lp1, lp2, base_width + 14);
-    draw_line(glow_surf, color.with_alpha(255), lp1, lp2, base_width);
-    surf.blit(glow_surf, min_x - margen, min_y - margen);
+    const Surface& glow = estampa(color, x1 - min_x + margen, y1 - min_y + margen, x2 - min_x + margen,
+                                  y2 - min_y + margen, base_width);
+    surf.blit(glow, min_x - margen, min_y - margen);
 }
 
 void dibujar_muro_neon(Surface& surf, const Mapa& mapa, int f, int c, int x, int y) {

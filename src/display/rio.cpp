@@ -1,7 +1,6 @@
 // River wall tiles.
 #include "display/rio.h"
 #include <algorithm>
-#include <array>
 #include "core/config.h"
 #include "platform/draw.h"
 #include "platform/random.h"
@@ -10,33 +9,52 @@ namespace {
 bool se_solapan(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+// The black ring's box of a stone.
+Rect caja(const PiedrasRio::Piedra& p) { return Rect{p.x - 1, p.y - 1, p.w + 2, p.h + 2}; }
 }  // namespace
 
-Surface generar_tile_rio(std::vector<Rect>* salida) {
+PiedrasRio tirar_piedras_rio(TiradasSeguidas& t) {
     static const std::vector<Color> colores_base{{245, 245, 245}, {200, 200, 200}, {150, 150, 150}};
-    const Color base = TEMAS[TEMA_RIO].suelo;
-    Surface tile = Surface::with_alpha(TILE_SIZE, TILE_SIZE);
-    tile.fill(base.with_alpha(255));
     const int margen = TILE_SIZE / 6;
-    std::vector<Rect> piedras;
+    PiedrasRio res;
     int intentos = 0;
-    while (piedras.size() < 3 && intentos < 200) {
+    while (res.n < 3 && intentos < 200) {
         ++intentos;
-        int rx = rand_int(TILE_SIZE / 5, TILE_SIZE / 3);
-        int ry = rand_int(TILE_SIZE / 5, TILE_SIZE / 3);
-        int cx = rand_int(margen, TILE_SIZE - rx - margen);
-        int cy = rand_int(margen, TILE_SIZE - ry - margen);
-        Rect rect{cx - 1, cy - 1, rx + 2, ry + 2};
-        if (std::any_of(piedras.begin(), piedras.end(), [&](const Rect& p) { return se_solapan(rect, p); }))
+        int rx = t.rand_int(TILE_SIZE / 5, TILE_SIZE / 3);
+        int ry = t.rand_int(TILE_SIZE / 5, TILE_SIZE / 3);
+        int cx = t.rand_int(margen, TILE_SIZE - rx - margen);
+        int cy = t.rand_int(margen, TILE_SIZE - ry - margen);
+        const Rect rect{cx - 1, cy - 1, rx + 2, ry + 2};
+        const auto puestas = res.piedras.begin() + res.n;
+        if (std::any_of(res.piedras.begin(), puestas, [&](const auto& p) { return se_solapan(rect, caja(p)); }))
             continue;
-        piedras.push_back(rect);
-        const Color& base_color = rand_choice(colores_base);
-        int tono = rand_int(-50, 50);
-        auto ch = [&](int v) { return std::clamp(v + tono, 0, 255); };
-        Color col(ch(base_color.r), ch(base_color.g), ch(base_color.b));
-        draw_ellipse(tile, NEGRO, RectF(rect.x, rect.y, rect.w, rect.h));
-        draw_ellipse(tile, col, RectF(cx, cy, rx, ry));
+        const Color& base_color = t.rand_choice(colores_base);
+        int tono = t.rand_int(-50, 50);
+        auto ch = [&](int v) { return uint8_t(std::clamp(v + tono, 0, 255)); };
+        res.piedras[res.n++] = PiedrasRio::Piedra{uint8_t(cx), uint8_t(cy), uint8_t(rx), uint8_t(ry),
+                                                  ch(base_color.r), ch(base_color.g), ch(base_color.b)};
     }
-    if (salida) *salida = piedras;
+    return res;
+}
+
+void pintar_tile_rio(Surface& tile, const PiedrasRio& p) {
+    tile.fill(TEMAS[TEMA_RIO].suelo.with_alpha(255));
+    for (int i = 0; i < p.n; ++i) {
+        const auto& k = p.piedras[size_t(i)];
+        const Rect r = caja(k);
+        draw_ellipse(tile, NEGRO, RectF(r.x, r.y, r.w, r.h));
+        draw_ellipse(tile, Color(k.r, k.g, k.b), RectF(k.x, k.y, k.w, k.h));
+    }
+}
+
+Surface generar_tile_rio(std::vector<Rect>* salida) {
+    PiedrasRio p;
+    tiradas_seguidas([&](TiradasSeguidas& t) { p = tirar_piedras_rio(t); });
+    Surface tile = Surface::with_alpha(TILE_SIZE, TILE_SIZE);
+    pintar_tile_rio(tile, p);
+    if (salida) {
+        salida->clear();
+        for (int i = 0; i < p.n; ++i) salida->push_back(caja(p.piedras[size_t(i)]));
+    }
     return tile;
 }

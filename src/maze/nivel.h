@@ -14,14 +14,14 @@ struct PuntoMundo {
 inline std::set<Celda> acc;                    // corridor cells joined to (1, 1), row by row
 inline bool zanahoria_activa = false;
 inline std::optional<PuntoMundo> zanahoria_pos;  // the carrot's centre; empty without one
-inline Surface surface_mapa;                   // the level picture, COLS*28 x FILAS*28, opaque
-inline Surface texture_suelo;                  // floor texture of the level's size
-inline Surface texture_muro;                   // wall texture of the level's size (or 1x1 transparent)
+// A whole level picture, COLS*28 x FILAS*28, opaque, when one is made by hand (tests, tools);
+// empty in play, where the display paints the picture as it comes into view (display/escenario).
+inline Surface surface_mapa;
 
-// Builds the level: grid, carrot, relief zone, border, surfaces and their painting, acc.
+// Builds the level: grid, carrot, relief zone, border, acc. Its picture is the display's.
 void regenerar_nivel(int nivel);
 
-// Everything regenerar_nivel works out, without the surfaces: for tests, tools and the benchmark.
+// Everything regenerar_nivel works out: for tests, tools and the benchmark.
 struct NivelConstruido {
     Mapa mapa;                           // with the relief zone and the border in place
     std::optional<PuntoMundo> zanahoria;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include "platform/row_pool.h"
 #include "platform/salida.h"
 
 namespace {
@@ -21,11 +22,15 @@ inline uint32_t div255(uint32_t x) {
 
 inline uint32_t chan(uint32_t p, int shift) { return (p >> shift) & 255u; }
 
-// Source over an opaque pixel with weight sa (1..254).
+// Source over an opaque pixel with weight sa (0..255): div255 of each channel's weighted sum,
+// red and blue side by side in one word (each sum fits its 16 bits).
 inline uint32_t mix_opaque(uint32_t s, uint32_t d, uint32_t sa) {
-    uint32_t da = 255 - sa, out = kTop;
-    for (int sh = 0; sh <= 16; sh += 8) out |= div255(chan(s, sh) * sa + chan(d, sh) * da) << sh;
-    return out;
+    const uint32_t da = 255 - sa;
+    uint32_t rb = (s & 0x00FF00FFu) * sa + (d & 0x00FF00FFu) * da + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t g = ((s >> 8) & 255u) * sa + ((d >> 8) & 255u) * da + 128u;
+    g = ((g + (g >> 8)) >> 8) & 255u;
+    return kTop | rb | (g << 8);
 }
 
 // Source over a pixel with its own alpha: colours weighted by each side's share of the result.
@@ -188,23 +193,36 @@ void Surface::blit(const Surface& src, double fx, double fy, Rect sr) {
     int dx = to_pixel(fx), dy = to_pixel(fy);
     Rect dr = clip_to(Rect{dx, dy, sr.w, sr.h}, w(), h());
     if (dr.w == 0) return;
-    int sx0 = sr.x + (dr.x - dx), sy0 = sr.y + (dr.y - dy);
-    uint32_t sa_surf = src.alpha();
-    for (int j = 0; j < dr.h; ++j) {
-        const uint32_t* s = src.row(sy0 + j) + sx0;
-        uint32_t* d = row(dr.y + j) + dr.x;
-        if (!src.has_alpha() && sa_surf == 255) {
-            for (int i = 0; i < dr.w; ++i) d[i] = s[i] | kTop;
-            continue;
+    const int sx0 = sr.x + (dr.x - dx), sy0 = sr.y + (dr.y - dy);
+    const uint32_t sa_surf = src.alpha();
+    const bool per_pixel = src.has_alpha();
+    auto rows = [&](int j0, int j1) {
+        for (int j = j0; j < j1; ++j) {
+            const uint32_t* s = src.row(sy0 + j) + sx0;
+            uint32_t* d = row(dr.y + j) + dr.x;
+            if (!per_pixel && sa_surf == 255) {
+                for (int i = 0; i < dr.w; ++i) d[i] = s[i] | kTop;
+            } else if (!per_pixel && !alpha_) {
+                for (int i = 0; i < dr.w; ++i) d[i] = mix_opaque(s[i], d[i], sa_surf);
+            } else {
+                for (int i = 0; i < dr.w; ++i) {
+                    const uint32_t pa = per_pixel ? (s[i] >> 24) : 255;
+                    const uint32_t sa = sa_surf == 255 ? pa : div255(pa * sa_surf);
+                    if (sa == 0) continue;
+                    if (sa == 255) d[i] = s[i] | kTop;
+                    else d[i] = alpha_ ? mix_over(s[i], d[i], sa) : mix_opaque(s[i], d[i], sa);
+                }
+            }
         }
-        for (int i = 0; i < dr.w; ++i) {
-            uint32_t pa = src.has_alpha() ? (s[i] >> 24) : 255;
-            uint32_t sa = sa_surf == 255 ? pa : div255(pa * sa_surf);
-            if (sa == 0) continue;
-            if (sa == 255) d[i] = s[i] | kTop;
-            else d[i] = alpha_ ? mix_over(s[i], d[i], sa) : mix_opaque(s[i], d[i], sa);
-        }
+    };
+    // Whole-display blends (veils, fades) share their rows with the pool; small copies stay here.
+    constexpr int kBanda = 64;
+    if (int64_t(dr.w) * dr.h < (1 << 18)) {
+        rows(0, dr.h);
+        return;
     }
+    const int bandas = (dr.h + kBanda - 1) / kBanda;
+    RowPool::get().run(bandas, [&](int b) { rows(b * kBanda, std::min(dr.h, (b + 1) * kBanda)); });
 }
 
 Surface Surface::copy() const {

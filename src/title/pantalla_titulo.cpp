@@ -1,15 +1,134 @@
-// Until the real title exists, it goes straight into the difficulty menu, which starts a game.
 #include "title/pantalla_titulo.h"
+#include <cmath>
+#include <cstdio>
 #include "core/config.h"
-#include "screens/menu_dificultad.h"
+#include "core/pantallas.h"
+#include "core/recursos.h"
+#include "display/ventana.h"
+#include "platform/display.h"
+#include "platform/salida.h"
+#include "title/panel_highscores.h"
+#include "title/reticula.h"
+
+namespace {
+Surface& pantalla_titulo_actual() {
+    if (!fullscreen) {
+        // Start-up always leaves the display full screen; this only mends a display that is not.
+        poner_pantalla_completa(true);
+        fullscreen = true;
+        screen = &superficie_pantalla();
+    }
+    if (!screen) screen = &superficie_pantalla();
+    return *screen;
+}
+}  // namespace
+
+VisitaTitulo::VisitaTitulo(const std::string& musica) {
+    pantalla_titulo_actual();
+    surface_portada = Surface::opaque(SCREEN_W, SCREEN_H);
+    cargar_musica(musica);
+    conejo = nuevo_conejo();
+    prota = nuevo_prota();
+    clock = FrameClock();
+}
+
+void VisitaTitulo::cargar_musica(const std::string& musica) {
+    // A missing title track is no reason to end the game: say so and go on in silence, as a
+    // level does without its track.
+    Mix_HaltMusic();
+    musica_.reset(Mix_LoadMUS(resource_path(musica).c_str()));
+    if (!musica_) {
+        std::printf("[ERROR] No se pudo cargar la música: %s\n%s\n", musica.c_str(), Mix_GetError());
+        std::fflush(stdout);
+        return;
+    }
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    Mix_PlayMusic(musica_.get(), -1);
+}
+
+void VisitaTitulo::paso_panel() {
+    if (!mostrar_hs && hs_timer >= hs_intervalo_espera) {
+        mostrar_hs = true;
+        hs_timer = 0;
+    } else if (mostrar_hs && hs_timer >= hs_intervalo_visible) {
+        mostrar_hs = false;
+        hs_timer = 0;
+    }
+}
+
+bool VisitaTitulo::arrancar() {
+    const auto r = pantallas.menu_dificultad();
+    if (!r) {
+        DIFICULTAD = std::monostate{};
+        return false;
+    }
+    DIFICULTAD = *r;
+    Mix_HaltMusic();
+    musica_.reset();
+    return true;
+}
+
+bool VisitaTitulo::atender(const Event& e) {
+    switch (e.type) {
+    case EventType::Quit:
+        if (pantallas.pantalla_confirmacion_salida()) salir(0);
+        return false;
+    case EventType::KeyDown:
+        if (e.key == KEY_ESCAPE) {
+            if (pantallas.pantalla_confirmacion_salida()) salir(0);
+            return false;
+        }
+        return (e.key == KEY_SPACE || e.key == KEY_RETURN || e.key == KEY_KP_ENTER) && arrancar();
+    case EventType::JoyButtonDown:
+    case EventType::MouseButtonDown: return arrancar();
+    case EventType::JoyHat: return (e.hat_x != 0 || e.hat_y != 0) && arrancar();
+    case EventType::JoyAxis:
+        // Only the stick: trigger axes rest at -1 and would start a game by themselves.
+        return (e.axis == 0 || e.axis == 1) && std::fabs(e.value) > 0.5 && arrancar();
+    case EventType::Other: return false;
+    }
+    return false;
+}
+
+void VisitaTitulo::animar_y_dibujar() {
+    Surface& pantalla = pantalla_titulo_actual();
+    // A display of the canvas's own size would receive a plain copy of it: draw straight on
+    // the display instead, which gives the same pixels without copying a whole screen.
+    const bool directo = pantalla.w() == SCREEN_W && pantalla.h() == SCREEN_H;
+    Surface& lienzo = directo ? pantalla : surface_portada;
+    dibujar_fondo_rejilla(lienzo, t_global);
+    if (fase == "CONEJO" && paso_conejo(conejo, dt)) {
+        fase = "RECOGEDOR_RATA";
+        entrar_fase_recogedor(conejo, prota, rata);
+    }
+    boca_y_clank(prota, t_global);
+    if (fase == "RECOGEDOR_RATA" && paso_recogedor_rata(prota, rata, conejo, dt)) {
+        conejo = nuevo_conejo();
+        fase = "CONEJO";
+    }
+    dibujar_cacas(lienzo, conejo.cacas);
+    if (fase == "CONEJO") dibujar_conejo(lienzo, conejo, t_global);
+    dibujar_rata_y_prota(lienzo, prota, rata, t_global);
+    letrero.dibujar(lienzo, t_global);
+    if (!directo) escalar_a_pantalla(surface_portada, pantalla);
+    if (mostrar_hs) panel_hs.dibujar(pantalla);
+}
+
+bool VisitaTitulo::frame() {
+    dt = clock.tick(60) / 1000.0;
+    t_global += dt;
+    hs_timer += dt;
+    paso_panel();
+    for (const Event& e : poll_events())
+        if (atender(e)) return true;
+    animar_y_dibujar();
+    mostrar_pantalla();
+    return false;
+}
 
 std::string pantalla_titulo() {
-    for (;;) {
-        auto r = menu_dificultad();
-        if (r) {
-            DIFICULTAD = *r;
-            return *r;
-        }
-        DIFICULTAD = std::monostate{};
+    VisitaTitulo visita;
+    while (!visita.frame()) {
     }
+    return "SEMBRANDO";
 }

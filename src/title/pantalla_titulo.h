@@ -1,5 +1,59 @@
 #pragma once
+// The title screen: the attract sequence over the lattice, the lettering, the high-score panel
+// every 15 s for 5 s, and the title music; a start input opens the difficulty menu, an exit
+// request the exit confirmation.
+#include <SDL_mixer.h>
+#include <memory>
 #include <string>
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/surface.h"
+#include "title/composicion.h"
+#include "title/fase_conejo.h"
+#include "title/fase_prota.h"
+#include "title/panel_highscores.h"
 
-// The title screen: returns "SEMBRANDO" once the difficulty menu has set up a new game.
+// Returns "SEMBRANDO" once the difficulty menu has set up a new game.
 std::string pantalla_titulo();
+
+// Everything of one visit to the title screen, made on entry and dropped on leaving.
+class VisitaTitulo {
+public:
+    static constexpr double hs_intervalo_espera = 15;
+    static constexpr double hs_intervalo_visible = 5;
+
+    // The entry: full screen, canvas, lettering, the music (a data file named `musica`,
+    // looping), the attract records, the clock.
+    explicit VisitaTitulo(const std::string& musica = "musica_portada.mp3");
+    // One frame; true when a start input led to a new game (the music is then stopped and
+    // unloaded, the rest of the batch and of the frame dropped).
+    bool frame();
+    // Steps the attract sequence and draws the frame up to the panel, without showing it.
+    void animar_y_dibujar();
+    // Whether the title music is loaded.
+    bool musica_cargada() const { return musica_ != nullptr; }
+
+    Surface surface_portada;
+    LetreroTitulo letrero;
+    PanelHighscores panel_hs;
+    ConejoTitulo conejo;
+    RataTitulo rata;
+    ProtaTitulo prota;
+    std::string fase = "CONEJO";
+    FrameClock clock;
+    double dt = 0;
+    double t_global = 0;
+    bool mostrar_hs = false;
+    double hs_timer = 0;
+
+private:
+    struct LiberarMusica {
+        void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+    };
+    void paso_panel();
+    // True when a game was set up.
+    bool atender(const Event& e);
+    bool arrancar();
+    void cargar_musica(const std::string& musica);
+    std::unique_ptr<Mix_Music, LiberarMusica> musica_;
+};

@@ -6,6 +6,7 @@
 #include "core/siembra.h"
 #include "maze/temas.h"
 #include "partida.h"
+#include "wav_mudo.h"
 
 namespace {
 
@@ -227,23 +228,8 @@ TEST_F(Limpieza, TheLastDroppingLeadsToTheNextLevelReadyToSow) {
     }
 }
 
-// A silent stereo 16-bit track of a second, written as a WAV file the mixer streams as music.
-std::string pista_muda() {
-    const std::string ruta = (std::filesystem::temp_directory_path() / "trusquelo_core_pista.wav").string();
-    const uint32_t bytes = 44100 * 4;
-    const uint8_t cabecera[44] = {'R', 'I', 'F', 'F', uint8_t(36 + bytes), uint8_t((36 + bytes) >> 8),
-                                  uint8_t((36 + bytes) >> 16), 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                  16, 0, 0, 0, 1, 0, 2, 0, 0x44, 0xAC, 0, 0, 0x10, 0xB1, 2, 0, 4, 0, 16, 0,
-                                  'd', 'a', 't', 'a', uint8_t(bytes), uint8_t(bytes >> 8), uint8_t(bytes >> 16), 0};
-    std::FILE* f = std::fopen(ruta.c_str(), "wb");
-    std::fwrite(cabecera, 1, sizeof cabecera, f);
-    for (uint32_t i = 0; i < bytes; ++i) std::fputc(0, f);
-    std::fclose(f);
-    return ruta;
-}
-
 TEST_F(Limpieza, TheLevelMusicPlaysOnThroughTheScreensAndStopsBeforeTheNextLevel) {
-    const std::string ruta = pista_muda();
+    const std::string ruta = wav_mudo("core_pista", 44100);
     for (int n : {3, 40}) {
         SCOPED_TRACE(n);
         sala_en_juego(centro(5), centro(5));

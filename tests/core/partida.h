@@ -86,6 +86,7 @@ protected:
             if (!pausas.empty()) pausas.pop_front();
             return r;
         };
+        pantallas.splash_screen = [this] { anotar("splash"); };
         pantallas.pantalla_titulo = [this] {
             anotar("titulo");
             DIFICULTAD = 2;

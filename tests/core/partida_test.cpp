@@ -97,7 +97,7 @@ TEST_F(PartidaEntera, StartUpBuildsLevelOneGoesFullScreenAndHandsOverToPlay) {
     EXPECT_TRUE(completa);
     EXPECT_EQ(sw, pw);  // the display's own size
     EXPECT_EQ(sh, ph);
-    EXPECT_EQ(llamadas, std::vector<std::string>{"titulo"});
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"splash", "titulo"}));
     EXPECT_EQ(nivel, 1);
     EXPECT_FALSE(ES_BONUS);
     EXPECT_EQ(estado, "SEMBRANDO");  // still sowing after 30 frames

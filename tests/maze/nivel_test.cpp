@@ -2,6 +2,7 @@
 #include "core/config.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
+#include "platform/random.h"
 #include "ayudas.h"
 
 namespace {
@@ -147,7 +148,8 @@ TEST(ConstruirNivel, FiguresOfTheFirstLevels) {
     EXPECT_TRUE(cinco.acc.count({12, 20}));
 }
 
-TEST(RegenerarNivel, InstallsTheLevelAndItsPictures) {
+TEST(RegenerarNivel, InstallsTheLevelWithoutPaintingIt) {
+    surface_mapa = Surface();
     for (int nivel : {1, 5, 10, 55}) {
         regenerar_nivel(nivel);
         const NivelConstruido esperado = construir_nivel(nivel);
@@ -157,14 +159,15 @@ TEST(RegenerarNivel, InstallsTheLevelAndItsPictures) {
         EXPECT_EQ(zanahoria_pos, esperado.zanahoria);
         EXPECT_EQ(zanahoria_activa, esperado.zanahoria.has_value());
         EXPECT_EQ(acc, esperado.acc);
-        ASSERT_TRUE(surface_mapa);
-        EXPECT_EQ(surface_mapa.w(), COLS * TILE_SIZE);
-        EXPECT_EQ(surface_mapa.h(), FILAS * TILE_SIZE);
-        EXPECT_FALSE(surface_mapa.has_alpha());
-        // Painted and let go: only the picture is read during play.
-        EXPECT_FALSE(texture_suelo);
-        EXPECT_FALSE(texture_muro);
+        // The picture is the display's: no level-sized surface is made here, and none of the
+        // general generator's numbers is drawn.
+        EXPECT_FALSE(surface_mapa);
     }
+    seed_random(5);
+    const int primero = rand_int(0, 1 << 30);
+    seed_random(5);
+    regenerar_nivel(3);
+    EXPECT_EQ(rand_int(0, 1 << 30), primero);
     MAPA.clear();
     FILAS = COLS = 0;
     acc.clear();

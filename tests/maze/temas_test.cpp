@@ -1,29 +1,11 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include "core/recursos.h"
 #include "maze/temas.h"
-
-namespace {
-// A tenth of a second of silence as a 16-bit stereo WAV file.
-void escribir_wav(const std::string& ruta) {
-    const uint32_t frames = 4410, datos = frames * 4;
-    std::ofstream o(ruta, std::ios::binary);
-    const auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-    o << "RIFF";
-    u32(36 + datos);
-    o << "WAVEfmt ";
-    u32(16), u16(1), u16(2), u32(44100), u32(44100 * 4), u16(4), u16(16);
-    o << "data";
-    u32(datos);
-    for (uint32_t i = 0; i < datos; ++i) o.put(0);
-}
-}  // namespace
+#include "wav_mudo.h"
 
 TEST(Temas, ThemeByLevel) {
     struct Caso { int desde, hasta, tema; };
@@ -80,8 +62,7 @@ TEST(Temas, LevelMessageNamesTheBareTrackFile) {
 TEST(Temas, ALoadableTrackLoopsAtFullVolumeWithoutAMessage) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 512, nullptr, 0), 0) << Mix_GetError();
-    const std::string ruta = (std::filesystem::temp_directory_path() / "trusquelo_tema_prueba.wav").string();
-    escribir_wav(ruta);
+    const std::string ruta = wav_mudo("tema_prueba");
     Mix_VolumeMusic(10);
     testing::internal::CaptureStdout();
     reproducir_musica("tema3.mp3", ruta);

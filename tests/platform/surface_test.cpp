@@ -137,6 +137,35 @@ TEST(SurfaceBlit, BlendsByPixelAlphaTimesSurfaceAlpha) {
     }
 }
 
+// A display-sized blend is shared out in bands of rows: every pixel, band edges and the last
+// short band included, must still be the rounded mix of its own two pixels.
+TEST(SurfaceBlit, LargeBlendsMixEveryPixelExactly) {
+    constexpr int w = 700, h = 450;  // above the size at which rows are shared; 450 is no multiple of a band
+    auto div255 = [](int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; };
+    for (bool per_pixel : {true, false}) {
+        SCOPED_TRACE(per_pixel ? "per-pixel alpha" : "surface alpha 77");
+        Surface src = per_pixel ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
+        Surface dst = Surface::opaque(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                src.set(x, y, Color((x * 37 + y) % 256, (y * 11) % 256, (x ^ y) % 256, (x + 3 * y) % 256));
+                dst.set(x, y, Color((y * 53) % 256, (x * 29) % 256, (x + y) % 256));
+            }
+        if (!per_pixel) src.set_alpha(77);
+        Surface before = dst.copy();
+        dst.blit(src, 0, 0);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Color s = src.get(x, y), d = before.get(x, y), got = dst.get(x, y);
+                const int a = per_pixel ? s.a : 77;
+                auto mix = [&](int cs, int cd) { return a == 0 ? cd : a == 255 ? cs : div255(cs * a + cd * (255 - a)); };
+                if (got != Color(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b))) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(SurfaceBlit, ClipsAtNegativeAndFarPositions) {
     Surface src = numbered(4, 4, false);
     Surface dst = Surface::opaque(3, 3);

@@ -27,6 +27,7 @@
 #include "screens/animacion_electrocutado.h"
 #include "screens/pantalla_game_over.h"
 #include "sound/sonido.h"
+#include "wav_mudo.h"
 #include "sound/sonidos_muerte.h"
 
 // Virtual time. Each wait of the frame pacing first calls `al_esperar` and then advances the
@@ -49,27 +50,6 @@ public:
 };
 
 inline std::vector<ScriptFrame> frames_vacios(size_t n) { return std::vector<ScriptFrame>(n); }
-
-// A short stereo 16-bit WAV of silence, which the mixer loads whole or streams.
-inline std::string wav_mudo(const std::string& nombre, uint32_t frames = 4410) {
-    const auto ruta = std::filesystem::temp_directory_path() /
-                      ("trusquelo_" + nombre + "_" + std::to_string(getpid()) + ".wav");
-    auto le = [](std::FILE* f, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) std::fputc(int((v >> (8 * i)) & 0xFF), f);
-    };
-    const uint32_t datos = frames * 4;
-    std::FILE* f = std::fopen(ruta.c_str(), "wb");
-    std::fputs("RIFF", f);
-    le(f, 36 + datos, 4);
-    std::fputs("WAVEfmt ", f);
-    for (auto [v, n] : {std::pair{16u, 4}, {1u, 2}, {2u, 2}, {44100u, 4}, {44100u * 4, 4}, {4u, 2}, {16u, 2}})
-        le(f, v, n);
-    std::fputs("data", f);
-    le(f, datos, 4);
-    for (uint32_t i = 0; i < datos; ++i) std::fputc(0, f);
-    std::fclose(f);
-    return ruta.string();
-}
 
 // The exit status a call ends the program with, or -1 when it returns.
 template <class F>
