@@ -4,13 +4,14 @@
 // grows between like level starts; the sanitizers fail it on their own.
 //
 //   trusquelo-soak [--frames N] [--seed S] [--levels 1-20,99,21-40] [--max-screen-frames N]
-//                  [--max-level-frames N] [--max-growth-mb N] [--window] [--stuck-summary]
+//                  [--max-level-frames N] [--max-growth-mb N] [--display WxH] [--trace] [--stuck-summary]
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include "core/arranque.h"
 #include "core/flujo.h"
+#include "display/ventana.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/random.h"
@@ -53,7 +54,15 @@ soak::Opciones leer_opciones(int argc, char** argv) {
         else if (a == "--max-screen-frames") op.max_frames_pantalla = std::stoull(valor());
         else if (a == "--max-level-frames") op.max_frames_nivel = std::stoull(valor());
         else if (a == "--max-growth-mb") op.max_crecimiento_kb = std::stol(valor()) * 1024;
-        else if (a == "--window") op.ventana = true;
+        else if (a == "--display") {
+            const std::string t = valor();
+            const size_t x = t.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("--display needs WxH");
+            op.pantalla_w = std::stoi(t.substr(0, x));
+            op.pantalla_h = std::stoi(t.substr(x + 1));
+            if (op.pantalla_w < 64 || op.pantalla_h < 64) throw std::invalid_argument("display too small: " + t);
+        }
+        else if (a == "--trace") op.traza = true;
         else if (a == "--stuck-summary") op.resumen_atascado = true;
         else throw std::invalid_argument("unknown option " + a);
     }
@@ -83,8 +92,8 @@ void comprobar_entrada(soak::Entrada& in) {
 
 void informar(const soak::Opciones& op, uint64_t frames, const std::string& fallo) {
     const soak::Cuenta& c = soak::cuenta();
-    std::printf("soak: seed %llu, %llu frames of %llu\n", static_cast<unsigned long long>(op.semilla),
-                static_cast<unsigned long long>(frames), static_cast<unsigned long long>(op.frames));
+    std::printf("soak: seed %llu, %llu frames of %llu, display %dx%d\n", static_cast<unsigned long long>(op.semilla),
+                static_cast<unsigned long long>(frames), static_cast<unsigned long long>(op.frames), SCREEN_W, SCREEN_H);
     std::printf("screens:");
     for (const auto& [p, n] : c.pantallas) std::printf(" %s %llu,", p.c_str(), static_cast<unsigned long long>(n));
     std::printf(" burp pauses %llu\nframes:", static_cast<unsigned long long>(c.pausas_eructo));

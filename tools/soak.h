@@ -18,7 +18,8 @@ struct Opciones {
     uint64_t max_frames_nivel = 9000;     // a level ends (or its game) within this many frames
     long max_crecimiento_kb = 200 * 1024; // resident memory a run may gain between like level starts
     std::vector<int> niveles;             // where the level summaries lead, in turn
-    bool ventana = false;                 // play in the start-up's window instead of full screen
+    int pantalla_w = 0, pantalla_h = 0;   // full screen on a display this big; 0: SDL's own display
+    bool traza = false;                   // a line for each level start
     bool resumen_atascado = false;        // a summary that is never left: shows the watchdog fails
 };
 

@@ -100,7 +100,7 @@ void Piloto::frame(uint64_t) {
 
 void Piloto::en_juego() {
     acortar_nivel();
-    if (azar(1.0 / 800)) in_.pulsar_tecla(KEY_ESCAPE, entre(1, 6));  // pause
+    if (azar(1.0 / 1500)) in_.pulsar_tecla(KEY_ESCAPE, entre(1, 6));  // pause
     if (azar(1.0 / 90)) in_.pulsar_tecla(kRuido[size_t(entre(0, kRuido.size() - 2))], entre(1, 20));
     if (--frames_modo_ <= 0) {
         const int r = entre(0, 99);
@@ -162,7 +162,7 @@ void Piloto::acortar_nivel() {
     if (inicios_de_nivel() != serie_nivel_) {
         serie_nivel_ = inicios_de_nivel();
         frames_limpiando_ = 0;
-        limite_limpieza_ = uint64_t(entre(60, 400));
+        limite_limpieza_ = uint64_t(entre(40, 300));
         // Carrot levels: mostly the collector goes for it, and has the time to get there.
         if (zanahoria_activa && azar(0.6)) {
             modo_ = "zanahoria";
@@ -180,7 +180,7 @@ void Piloto::acortar_nivel() {
         cagadas = std::set<Celda>(todas.begin(), todas.begin() + long(quedan));
         modo_ = "recoger";
         frames_modo_ = 200;
-    } else if (frames_limpiando_ >= limite_limpieza_ + 200) {
+    } else if (frames_limpiando_ >= limite_limpieza_ + 150) {
         cagadas.clear();
     }
 }
@@ -222,7 +222,7 @@ void Piloto::adelante(const std::string& cual) {
             tocar(KEY_RETURN);
         } else tocar(KEY_RETURN);
     } else if (cual == "pausa") {
-        if (r < 10) {
+        if (r < 5) {
             tocar(KEY_DOWN);
             tocar(KEY_RETURN);
         } else if (r < 55) tocar(KEY_RETURN);

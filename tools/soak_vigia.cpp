@@ -1,31 +1,27 @@
-// Which screen is up and for how long. The screens play calls go through the hooks of
-// core/pantallas.h; the ones the screens call themselves (the game over, the title's dialogs,
-// the splash) and the event poll are reached at link time: the soak is linked with
-// --wrap=<symbol> for each (see CMakeLists.txt), so every call of them from another file of the
-// game comes here first.
+// Which screen is up and for how long. The blocking screens are called through the hooks of
+// core/pantallas.h, where the soak puts its recorders; the game over (which the death animation
+// calls itself), the event poll and the switch to full screen are reached at link time: the soak
+// is linked with --wrap=<symbol> for each (see CMakeLists.txt), so every call of them from
+// another file of the game comes here first.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include "actors/recogedor.h"
 #include "core/estado.h"
+#include "core/flujo.h"
 #include "core/pantallas.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/salida.h"
 #include "soak.h"
 
 // The real functions and their recorders, under the names the linker's --wrap gives them.
-std::optional<std::string> real_menu_dificultad() asm("__real__Z15menu_dificultadB5cxx11v");
-std::optional<std::string> soak_menu_dificultad() asm("__wrap__Z15menu_dificultadB5cxx11v");
-bool real_confirmacion_salida() asm("__real__Z28pantalla_confirmacion_salidav");
-bool soak_confirmacion_salida() asm("__wrap__Z28pantalla_confirmacion_salidav");
 void real_game_over() asm("__real__Z18pantalla_game_overv");
 void soak_game_over() asm("__wrap__Z18pantalla_game_overv");
-void real_splash() asm("__real__Z13splash_screenv");
-void soak_splash() asm("__wrap__Z13splash_screenv");
-void real_toggle_fullscreen() asm("__real__Z17toggle_fullscreenv");
-void soak_toggle_fullscreen() asm("__wrap__Z17toggle_fullscreenv");
+void real_pantalla_completa(bool on) asm("__real__Z23poner_pantalla_completab");
+void soak_pantalla_completa(bool on) asm("__wrap__Z23poner_pantalla_completab");
 std::vector<Event> real_poll_events() asm("__real__Z11poll_eventsv");
 std::vector<Event> soak_poll_events() asm("__wrap__Z11poll_eventsv");
 
@@ -50,6 +46,7 @@ struct Vigia {
     int nivel_en_juego = 0;
     uint64_t nivel_desde = 0;
     size_t siguiente_destino = 0;
+    uint64_t partidas_empezadas = 0;
 };
 Vigia& vigia() {
     static Vigia v;
@@ -91,25 +88,11 @@ void resumen_atascado() {
     }
 }
 
-// The hooks that only some versions of the game have: wrapped where they exist, and then the
-// link-time recorders below leave those screens to them.
-template <class P> constexpr bool con_splash = requires(P& p) { p.splash_screen; };
-template <class P> constexpr bool con_menu = requires(P& p) { p.menu_dificultad; };
-template <class P> constexpr bool con_salida = requires(P& p) { p.pantalla_confirmacion_salida; };
-template <class P> constexpr bool con_game_over = requires(P& p) { p.pantalla_game_over; };
-
 template <class F> auto grabar(const char* nombre, const F& real) {
     return [nombre, &real](auto&&... a) {
         Pantalla p(nombre);
         return real(std::forward<decltype(a)>(a)...);
     };
-}
-
-template <class P> void envolver_opcionales(P& p, const P& r) {
-    if constexpr (con_splash<P>) p.splash_screen = grabar("splash", r.splash_screen);
-    if constexpr (con_menu<P>) p.menu_dificultad = grabar("dificultad", r.menu_dificultad);
-    if constexpr (con_salida<P>) p.pantalla_confirmacion_salida = grabar("salida", r.pantalla_confirmacion_salida);
-    if constexpr (con_game_over<P>) p.pantalla_game_over = grabar("game over", r.pantalla_game_over);
 }
 
 // Where the next level goes: the game's own next level, or the soak's next destination.
@@ -121,12 +104,26 @@ void saltar_tras_resumen() {
     nivel = destino - 1;  // the level's end builds nivel + 1 next
 }
 
+// A new game: half the time it starts at the next destination instead of level 1, so that the
+// far levels are reached however often games end.
+void saltar_al_empezar() {
+    auto& v = vigia();
+    if (v.op.niveles.empty() || !recogedor) return;
+    const int destino = v.op.niveles[v.siguiente_destino];
+    if (destino == nivel || (v.partidas_empezadas++ % 2) == 0) return;
+    v.cuenta.saltos += 1;
+    iniciar_partida_en(destino);
+}
+
 void nivel_empieza() {
     auto& v = vigia();
     v.nivel_nuevo = false;
     v.nivel_en_juego = nivel;
     v.nivel_desde = v.frame;
     v.cuenta.niveles[nivel] += 1;
+    if (v.op.traza)
+        std::printf("frame %llu: level %d starts, resident %ld KB\n", static_cast<unsigned long long>(v.frame), nivel,
+                    rss_kb());
     // Reached, by the game's own course or by a jump: the next destination is the one after.
     if (!v.op.niveles.empty() && nivel == v.op.niveles[v.siguiente_destino])
         v.siguiente_destino = (v.siguiente_destino + 1) % v.op.niveles.size();
@@ -154,8 +151,10 @@ void vigilar_pantallas(const Opciones& op) {
     v.op = op;
     v.reales = pantallas;
     const Pantallas& r = v.reales;
+    pantallas.splash_screen = grabar("splash", r.splash_screen);
     pantallas.pausa = grabar("pausa", r.pausa);
-    envolver_opcionales(pantallas, r);
+    pantallas.menu_dificultad = grabar("dificultad", r.menu_dificultad);
+    pantallas.pantalla_confirmacion_salida = grabar("salida", r.pantalla_confirmacion_salida);
     pantallas.pantalla_titulo = [&r] {
         std::string s;
         {
@@ -164,6 +163,7 @@ void vigilar_pantallas(const Opciones& op) {
         }
         vigia().en_partida = true;
         vigia().nivel_nuevo = true;
+        saltar_al_empezar();
         return s;
     };
     pantallas.animacion_electrocutado = [&r](Recogedor& rec) {
@@ -226,30 +226,14 @@ uint64_t inicios_de_nivel() {
 
 }  // namespace soak
 
-// Each counts its screen unless a hook of core/pantallas.h does already.
-std::optional<std::string> soak_menu_dificultad() {
-    if constexpr (soak::con_menu<Pantallas>) return real_menu_dificultad();
-    else return soak::grabar("dificultad", real_menu_dificultad)();
-}
+void soak_game_over() { soak::grabar("game over", real_game_over)(); }
 
-bool soak_confirmacion_salida() {
-    if constexpr (soak::con_salida<Pantallas>) return real_confirmacion_salida();
-    else return soak::grabar("salida", real_confirmacion_salida)();
-}
-
-void soak_game_over() {
-    if constexpr (soak::con_game_over<Pantallas>) real_game_over();
-    else soak::grabar("game over", real_game_over)();
-}
-
-void soak_splash() {
-    if constexpr (soak::con_splash<Pantallas>) real_splash();
-    else soak::grabar("splash", real_splash)();
-}
-
-void soak_toggle_fullscreen() {
-    // In a window the frame is copied to the display as it is, without the scaling to full screen.
-    if (!soak::vigia().op.ventana) real_toggle_fullscreen();
+void soak_pantalla_completa(bool on) {
+    // Full screen on a display of the size asked for: a window that big, which the game takes
+    // for the whole display and composes every frame for.
+    const auto& op = soak::vigia().op;
+    if (!on || op.pantalla_w <= 0) return real_pantalla_completa(on);
+    abrir_ventana(op.pantalla_w, op.pantalla_h);
 }
 
 std::vector<Event> soak_poll_events() {
