@@ -4,7 +4,8 @@
 // grows between like level starts; the sanitizers fail it on their own.
 //
 //   trusquelo-soak [--frames N] [--seed S] [--levels 1-20,99,21-40] [--max-screen-frames N]
-//                  [--max-level-frames N] [--max-growth-mb N] [--display WxH] [--trace] [--stuck-summary]
+//                  [--max-level-frames N] [--max-growth-mb N] [--display WxH] [--trace]
+//                  [--stuck-summary] [--leak-kb N]
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "display/ventana.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/hash.h"
 #include "platform/random.h"
 #include "platform/salida.h"
 #include "soak.h"
@@ -64,6 +66,7 @@ soak::Opciones leer_opciones(int argc, char** argv) {
         }
         else if (a == "--trace") op.traza = true;
         else if (a == "--stuck-summary") op.resumen_atascado = true;
+        else if (a == "--leak-kb") op.fuga_kb = std::stoi(valor());
         else throw std::invalid_argument("unknown option " + a);
     }
     return op;
@@ -143,12 +146,15 @@ int main(int argc, char** argv) {
     // The window of a headless run never has the focus; the controller must count all the same.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     intercept_exit(true);
+    // One seed makes the run again: the mazes too, which follow the keyed hash.
     seed_random(op.semilla);
     seed_noise(op.semilla + 1);
+    set_hash_key(op.semilla, ~op.semilla);
 
     soak::Entrada entrada;
     soak::Piloto piloto(op, entrada);
     uint64_t ahora = 0, frame = 0, lecturas = 0;
+    static std::vector<std::vector<char>> fuga;  // reachable to the end: kept, not lost
     set_time_source({[&] {
                          // A loop that reads the clock and never waits spins for ever.
                          if (++lecturas > 50000000) throw Fallo("a loop reads the clock without ever waiting");
@@ -159,6 +165,7 @@ int main(int argc, char** argv) {
                          lecturas = 0;
                          soak::vigilar_frame(++frame);
                          if (frame >= op.frames) throw soak::Terminado{};
+                         if (op.fuga_kb > 0) fuga.emplace_back(size_t(op.fuga_kb) * 1024, char(1));
                          piloto.frame(frame);
                      }});
     soak::vigilar_pantallas(op);
@@ -185,6 +192,7 @@ int main(int argc, char** argv) {
         }
     } catch (const soak::Terminado&) {
         const soak::Cuenta& c = soak::cuenta();
+        if (c.rss_base_kb == 0) std::printf("memory growth not measured: no level-1 start after the warm-up\n");
         if (c.rss_fin_kb - c.rss_base_kb > op.max_crecimiento_kb)
             fallo = "resident memory grew by " + std::to_string((c.rss_fin_kb - c.rss_base_kb) / 1024) +
                     " MB between level-1 starts";

@@ -19,8 +19,9 @@ struct Opciones {
     long max_crecimiento_kb = 200 * 1024; // resident memory a run may gain between like level starts
     std::vector<int> niveles;             // where the level summaries lead, in turn
     int pantalla_w = 0, pantalla_h = 0;   // full screen on a display this big; 0: SDL's own display
-    bool traza = false;                   // a line for each level start
+    bool traza = false;                   // a line for each level start and each screen
     bool resumen_atascado = false;        // a summary that is never left: shows the watchdog fails
+    int fuga_kb = 0;                      // kept at each frame: shows the memory check fails
 };
 
 // A fault the soak found; the run stops and fails with its message.

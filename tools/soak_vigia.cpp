@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include "actors/recogedor.h"
 #include "core/estado.h"
 #include "core/flujo.h"
@@ -59,6 +58,7 @@ public:
     explicit Pantalla(std::string nombre) {
         auto& v = vigia();
         v.cuenta.pantallas[nombre] += 1;
+        if (v.op.traza) std::printf("frame %llu: %s\n", static_cast<unsigned long long>(v.frame), nombre.c_str());
         v.abiertas.push_back({nombre, v.frame});
         v.nombres.push_back(std::move(nombre));
     }

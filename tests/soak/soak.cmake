@@ -13,3 +13,9 @@ add_test(NAME Soak.PantallaAtascadaFalla
   WORKING_DIRECTORY ${GAME_DIR})
 set_tests_properties(Soak.PantallaAtascadaFalla PROPERTIES
   PASS_REGULAR_EXPRESSION "FAIL: screen \"resumen\" not left after 601 frames")
+# Memory kept at every frame must fail it too.
+add_test(NAME Soak.MemoriaQueCreceFalla
+  COMMAND trusquelo-soak --frames 6000 --levels 1 --leak-kb 32 --max-growth-mb 50 --display 640x400
+  WORKING_DIRECTORY ${GAME_DIR})
+set_tests_properties(Soak.MemoriaQueCreceFalla PROPERTIES
+  PASS_REGULAR_EXPRESSION "FAIL: resident memory grew by [0-9]+ MB between level-1 starts")
