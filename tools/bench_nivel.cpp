@@ -24,6 +24,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/random.h"
+#include "pantalla_sin_ventana.h"
 #include "registro.h"
 
 extern char** environ;
@@ -58,10 +59,7 @@ void iniciar_nivel_solo(int n) {
     abrir_fuentes_juego();
     init_render();
     static Surface pantalla = Surface::opaque(1920, 1080);
-    screen = &pantalla;
-    SCREEN_W = pantalla.w();
-    SCREEN_H = pantalla.h();
-    fullscreen = true;
+    usar_como_pantalla(pantalla);
     VirtualClock reloj;
     seed_random(5);
     script_input(std::vector<ScriptFrame>(10));

@@ -9,6 +9,7 @@
 #include "display/ventana.h"
 #include "platform/display.h"
 #include "platform/random.h"
+#include "pantalla_sin_ventana.h"
 #include "registro.h"
 #include "sound/sonido.h"
 #include "title/pantalla_titulo.h"
@@ -26,10 +27,7 @@ void preparar(int w, int h, bool panel) {
         init_render();
     }
     pantalla = Surface::opaque(w, h);
-    screen = &pantalla;
-    SCREEN_W = w;
-    SCREEN_H = h;
-    fullscreen = true;
+    usar_como_pantalla(pantalla);
     seed_random(11);
     HIGHSCORES.clear();
     for (int i = 0; i < 10; ++i) HIGHSCORES.push_back({"ABC", 100000 - i * 7000, 20 - i, "NORMAL"});

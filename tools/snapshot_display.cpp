@@ -10,6 +10,7 @@
 #include "maze/mapa.h"
 #include "maze/nivel.h"
 #include "platform/draw.h"
+#include "pantalla_sin_ventana.h"
 #include "registro.h"
 
 namespace {
@@ -57,10 +58,7 @@ Surface escena_composicion(const SnapshotArgs& a) {
         draw_rect(surface_hud, Color(200, 200, 60), RectF{8, double(y + 8), double(HUD_W - 16), 32}, 2, 6);
     Surface pantalla = Surface::opaque(a.width, a.height);
     pantalla.fill(Color(255, 0, 255));  // any of it left showing would be a fault
-    screen = &pantalla;
-    SCREEN_W = a.width;
-    SCREEN_H = a.height;
-    fullscreen = true;
+    usar_como_pantalla(pantalla);
     TEMBLOR_FRAMES = a.frames;
     render_final();
     screen = nullptr;

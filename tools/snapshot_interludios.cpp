@@ -10,6 +10,7 @@
 #include "core/estado.h"
 #include "display/ventana.h"
 #include "platform/events.h"
+#include "pantalla_sin_ventana.h"
 #include "registro.h"
 #include "screens/pantalla_mensaje_enhorabuena.h"
 #include "screens/pantalla_resumen.h"
@@ -27,9 +28,7 @@ ScriptFrame pulsar(int32_t tecla) {
 Surface en_pantalla(const SnapshotArgs& a, std::vector<ScriptFrame> frames, const std::function<void()>& abrir) {
     static Surface pantalla;
     pantalla = Surface::opaque(a.width, a.height);
-    screen = &pantalla;
-    SCREEN_W = a.width;
-    SCREEN_H = a.height;
+    usar_como_pantalla(pantalla);
     frames.push_back(pulsar(KEY_RETURN));
     script_input(std::move(frames));
     clock_juego.restart();

@@ -16,6 +16,7 @@
 #include "maze/nivel.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "pantalla_sin_ventana.h"
 #include "registro.h"
 #include "screens/animacion_electrocutado.h"
 #include "screens/pantalla_game_over.h"
@@ -35,10 +36,7 @@ bool preparar(const SnapshotArgs& a) {
     abrir_fuentes_juego();
     init_render();
     pantalla = Surface::opaque(a.width, a.height);
-    screen = &pantalla;
-    SCREEN_W = a.width;
-    SCREEN_H = a.height;
-    fullscreen = true;
+    usar_como_pantalla(pantalla);
     iniciar_partida_en(a.level);
     estado = "LIMPIANDO";
     const Celda medio{FILAS / 2, COLS / 2};

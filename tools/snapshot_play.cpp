@@ -15,6 +15,7 @@
 #include "display/ventana.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "pantalla_sin_ventana.h"
 #include "registro.h"
 
 namespace {
@@ -68,10 +69,7 @@ Surface escena_juego(const SnapshotArgs& a) {
     init_render();
     static Surface pantalla;
     pantalla = Surface::opaque(a.width, a.height);
-    screen = &pantalla;
-    SCREEN_W = a.width;
-    SCREEN_H = a.height;
-    fullscreen = true;
+    usar_como_pantalla(pantalla);
     script_input(frames);
     iniciar_partida_en(a.level);
     estado = "SEMBRANDO";

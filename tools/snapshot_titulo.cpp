@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/random.h"
+#include "pantalla_sin_ventana.h"
 #include "registro.h"
 #include "title/pantalla_titulo.h"
 #include "title/splash_screen.h"
@@ -27,10 +28,7 @@ void preparar(const SnapshotArgs& a) {
     preparar_sonidos();
     init_render();
     pantalla = Surface::opaque(a.width, a.height);
-    screen = &pantalla;
-    SCREEN_W = a.width;
-    SCREEN_H = a.height;
-    fullscreen = true;
+    usar_como_pantalla(pantalla);
     seed_random(2026);
 }
 

@@ -3,12 +3,10 @@
 #include "screens/pantalla_mensaje_enhorabuena.h"
 #include <array>
 #include <string>
-#include "core/estado.h"
 #include "core/recursos.h"
 #include "display/ventana.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "platform/salida.h"
 #include "platform/text.h"
 #include "screens/fundido.h"
 
@@ -37,7 +35,6 @@ bool confirma(const Event& e) {
 }  // namespace
 
 void pantalla_mensaje_enhorabuena(int nivel) {
-    bool mostrando = true;
     Surface& pantalla = screen ? *screen : superficie_pantalla();
     const int sw = pantalla.w(), sh = pantalla.h();
     const double scale = sh / base_h;
@@ -80,16 +77,5 @@ void pantalla_mensaje_enhorabuena(int nivel) {
     }
     cuadro.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
 
-    Fundido fundido(sw, sh);
-    while (mostrando) {
-        clock_juego.tick(60);
-        pantalla.blit(cuadro, 0, 0);
-        fundido.aplicar(pantalla);
-        mostrar_pantalla();
-
-        for (const Event& e : poll_events()) {
-            if (e.type == EventType::Quit) salir(0);
-            if (confirma(e)) mostrando = false;
-        }
-    }
+    mostrar_con_fundido(pantalla, cuadro, confirma);
 }

@@ -4,13 +4,11 @@
 #include "screens/pantalla_resumen.h"
 #include <array>
 #include <utility>
-#include "core/estado.h"
 #include "core/recursos.h"
 #include "display/ventana.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"
-#include "platform/salida.h"
 #include "platform/text.h"
 #include "screens/fundido.h"
 
@@ -84,17 +82,8 @@ void pantalla_resumen(int nivel, int score, int vidas) {
     }
     cuadro.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
 
-    Fundido fundido(sw, sh);
-    bool mostrando = true;
-    while (mostrando) {
-        clock_juego.tick(60);
-        pantalla.blit(cuadro, 0, 0);
-        fundido.aplicar(pantalla);
-        mostrar_pantalla();
-
-        for (const Event& e : poll_events()) {
-            if (e.type == EventType::KeyDown || e.type == EventType::JoyButtonDown) mostrando = false;
-            if (e.type == EventType::Quit) salir(0);
-        }
-    }
+    // Any key or button pressed goes on; releases and motion do not.
+    mostrar_con_fundido(pantalla, cuadro, [](const Event& e) {
+        return e.type == EventType::KeyDown || e.type == EventType::JoyButtonDown;
+    });
 }
