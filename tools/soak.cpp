@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
                          soak::vigilar_frame(++frame);
                          if (frame >= op.frames) throw soak::Terminado{};
                          if (op.fuga_kb > 0) fuga.emplace_back(size_t(op.fuga_kb) * 1024, char(1));
-                         piloto.frame(frame);
+                         piloto.frame();
                      }});
     soak::vigilar_pantallas(op);
 

@@ -93,7 +93,7 @@ class Piloto {
 public:
     Piloto(const Opciones& op, Entrada& entrada);
     // The input of the next frame, chosen by the screen that is up.
-    void frame(uint64_t n);
+    void frame();
 
 private:
     void en_juego();
@@ -105,7 +105,6 @@ private:
     bool azar(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     int entre(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
-    const Opciones& op_;
     Entrada& in_;
     std::mt19937_64 rng_;
     std::string modo_ = "recoger";

@@ -75,9 +75,9 @@ std::pair<double, double> hacia(Celda meta) {
 }
 }  // namespace
 
-Piloto::Piloto(const Opciones& op, Entrada& entrada) : op_(op), in_(entrada), rng_(op.semilla * 7919 + 17) {}
+Piloto::Piloto(const Opciones& op, Entrada& entrada) : in_(entrada), rng_(op.semilla * 7919 + 17) {}
 
-void Piloto::frame(uint64_t) {
+void Piloto::frame() {
     in_.paso();
     const auto& abiertas = pantallas_abiertas();
     const std::string ahora = !abiertas.empty() ? abiertas.back() : jugando() ? "" : "arranque";
