@@ -101,6 +101,8 @@ void informar(const soak::Opciones& op, uint64_t frames, const std::string& fall
     for (const auto& [p, n] : c.pantallas) std::printf(" %s %llu,", p.c_str(), static_cast<unsigned long long>(n));
     std::printf(" burp pauses %llu\nframes:", static_cast<unsigned long long>(c.pausas_eructo));
     for (const auto& [p, n] : c.frames) std::printf(" %s %llu,", p.c_str(), static_cast<unsigned long long>(n));
+    std::printf("\nlongest stay (frames):");
+    for (const auto& [p, n] : c.mas_larga) std::printf(" %s %llu,", p.c_str(), static_cast<unsigned long long>(n));
     std::printf("\n");
     uint64_t inicios = 0;
     std::string lista;

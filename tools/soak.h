@@ -63,6 +63,7 @@ struct Cuenta {
     std::map<std::string, uint64_t> pantallas;  // openings of each screen
     std::map<int, uint64_t> niveles;            // starts of each level
     std::map<std::string, uint64_t> frames;     // frames under each screen, or in each state of play
+    std::map<std::string, uint64_t> mas_larga;  // the longest stay in each screen, in frames
     uint64_t muertes = 0, partidas_perdidas = 0, segmentos = 0, cierres = 0, saltos = 0;
     uint64_t pausas_eructo = 0;
     // Resident memory at starts of level 1: the first, the first after the warm-up (a fifth of

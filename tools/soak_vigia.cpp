@@ -3,6 +3,7 @@
 // calls itself), the event poll and the switch to full screen are reached at link time: the soak
 // is linked with --wrap=<symbol> for each (see CMakeLists.txt), so every call of them from
 // another file of the game comes here first.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -64,6 +65,8 @@ public:
     }
     ~Pantalla() {
         auto& v = vigia();
+        uint64_t& larga = v.cuenta.mas_larga[v.abiertas.back().nombre];
+        larga = std::max(larga, v.frame - v.abiertas.back().desde);
         v.abiertas.pop_back();
         v.nombres.pop_back();
     }

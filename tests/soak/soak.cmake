@@ -5,7 +5,7 @@ add_test(NAME Soak.CincuentaMilFrames
   COMMAND trusquelo-soak --frames 50000 --seed 1 --display 640x400
   WORKING_DIRECTORY ${GAME_DIR})
 add_test(NAME Soak.PantallaDelSistema
-  COMMAND trusquelo-soak --frames 5000 --seed 2 --levels 1-12,99
+  COMMAND trusquelo-soak --frames 5000 --seed 2 --levels 1-3,99,300,4-12
   WORKING_DIRECTORY ${GAME_DIR})
 # A summary that is never left must fail the soak, or a pass would prove nothing.
 add_test(NAME Soak.PantallaAtascadaFalla
