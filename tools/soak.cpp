@@ -24,6 +24,12 @@ namespace {
 
 using soak::Fallo;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSaneado = true;
+#else
+constexpr bool kSaneado = false;
+#endif
+
 std::vector<int> leer_niveles(const std::string& texto) {
     std::vector<int> v;
     size_t i = 0;
@@ -55,7 +61,7 @@ soak::Opciones leer_opciones(int argc, char** argv) {
         else if (a == "--levels") op.niveles = leer_niveles(valor());
         else if (a == "--max-screen-frames") op.max_frames_pantalla = std::stoull(valor());
         else if (a == "--max-level-frames") op.max_frames_nivel = std::stoull(valor());
-        else if (a == "--max-growth-mb") op.max_crecimiento_kb = std::stol(valor()) * 1024;
+        else if (a == "--max-growth-mb") op.max_crecimiento_kb = op.max_crecimiento_uso_kb = std::stol(valor()) * 1024;
         else if (a == "--display") {
             const std::string t = valor();
             const size_t x = t.find('x');
@@ -128,6 +134,8 @@ void informar(const soak::Opciones& op, uint64_t frames, const std::string& fall
     std::printf("memory (resident at level-1 starts): first %ld KB (peak by then %ld KB), after warm-up %ld KB, "
                 "last %ld KB; at the end %ld KB, peak %ld KB\n",
                 c.rss_primero_kb, c.pico_primero_kb, c.rss_base_kb, c.rss_fin_kb, soak::rss_kb(), soak::pico_rss_kb());
+    std::printf("memory in use (at the same starts): first %ld KB, after warm-up %ld KB, last %ld KB; at the end %ld KB\n",
+                c.uso_primero_kb, c.uso_base_kb, c.uso_fin_kb, soak::en_uso_kb());
     if (!fallo.empty()) std::printf("FAIL: %s\n", fallo.c_str());
     else std::printf("PASS\n");
     std::fflush(stdout);
@@ -195,9 +203,15 @@ int main(int argc, char** argv) {
     } catch (const soak::Terminado&) {
         const soak::Cuenta& c = soak::cuenta();
         if (c.rss_base_kb == 0) std::printf("memory growth not measured: no level-1 start after the warm-up\n");
-        if (c.rss_fin_kb - c.rss_base_kb > op.max_crecimiento_kb)
-            fallo = "resident memory grew by " + std::to_string((c.rss_fin_kb - c.rss_base_kb) / 1024) +
-                    " MB between level-1 starts";
+        auto crecio = [](const char* que, long kb) {
+            return std::string(que) + " grew by " + std::to_string(kb / 1024) + " MB between level-1 starts";
+        };
+        if (c.uso_fin_kb - c.uso_base_kb > op.max_crecimiento_uso_kb)
+            fallo = crecio("memory in use", c.uso_fin_kb - c.uso_base_kb);
+        // Under AddressSanitizer resident memory also holds the freed memory it keeps in
+        // quarantine (up to 256 MB, let go in its own time): there the memory in use tells.
+        else if (!kSaneado && c.rss_fin_kb - c.rss_base_kb > op.max_crecimiento_kb)
+            fallo = crecio("resident memory", c.rss_fin_kb - c.rss_base_kb);
     } catch (const Fallo& e) {
         fallo = e.what();
     } catch (const std::exception& e) {

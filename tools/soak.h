@@ -17,6 +17,7 @@ struct Opciones {
     uint64_t max_frames_pantalla = 3600;  // a blocking screen is left within a minute of play time
     uint64_t max_frames_nivel = 9000;     // a level ends (or its game) within this many frames
     long max_crecimiento_kb = 200 * 1024; // resident memory a run may gain between like level starts
+    long max_crecimiento_uso_kb = 64 * 1024;  // and memory in use
     std::vector<int> niveles;             // where the level summaries lead, in turn
     int pantalla_w = 0, pantalla_h = 0;   // full screen on a display this big; 0: SDL's own display
     bool traza = false;                   // a line for each level start and each screen
@@ -70,6 +71,9 @@ struct Cuenta {
     // the run, once the allocators' caches and the sanitizer's quarantine have filled), the last.
     long rss_primero_kb = 0, rss_base_kb = 0, rss_fin_kb = 0;
     long pico_primero_kb = 0;  // the peak at the first
+    // The same for the memory the program holds from the allocator, which a leak raises and
+    // which, unlike resident memory, leaves out what the allocator keeps for later.
+    long uso_primero_kb = 0, uso_base_kb = 0, uso_fin_kb = 0;
 };
 
 // Installs the screen recorders around every blocking screen.
@@ -88,6 +92,7 @@ Cuenta& cuenta();
 uint64_t inicios_de_nivel();
 long rss_kb();
 long pico_rss_kb();
+long en_uso_kb();  // allocated and not freed (under AddressSanitizer, its own count)
 
 // ---- What to press (soak_piloto.cpp).
 class Piloto {

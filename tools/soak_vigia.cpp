@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 #include "actors/recogedor.h"
 #include "core/estado.h"
 #include "core/flujo.h"
@@ -16,6 +17,10 @@
 #include "platform/events.h"
 #include "platform/salida.h"
 #include "soak.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 // The real functions and their recorders, under the names the linker's --wrap gives them.
 void real_game_over() asm("__real__Z18pantalla_game_overv");
@@ -125,28 +130,42 @@ void nivel_empieza() {
     v.nivel_desde = v.frame;
     v.cuenta.niveles[nivel] += 1;
     if (v.op.traza)
-        std::printf("frame %llu: level %d starts, resident %ld KB\n", static_cast<unsigned long long>(v.frame), nivel,
-                    rss_kb());
+        std::printf("frame %llu: level %d starts, resident %ld KB, in use %ld KB\n",
+                    static_cast<unsigned long long>(v.frame), nivel, rss_kb(), en_uso_kb());
     // Reached, by the game's own course or by a jump: the next destination is the one after.
     if (!v.op.niveles.empty() && nivel == v.op.niveles[v.siguiente_destino])
         v.siguiente_destino = (v.siguiente_destino + 1) % v.op.niveles.size();
     // Like with like: memory is compared between starts of level 1, the level every game opens.
     if (nivel == 1) {
         Cuenta& c = v.cuenta;
-        const long rss = rss_kb();
+        const long rss = rss_kb(), uso = en_uso_kb();
         if (c.rss_primero_kb == 0) {
             c.rss_primero_kb = rss;
+            c.uso_primero_kb = uso;
             c.pico_primero_kb = pico_rss_kb();
         }
         if (v.frame >= v.op.frames / 5) {
-            if (c.rss_base_kb == 0) c.rss_base_kb = rss;
+            if (c.rss_base_kb == 0) {
+                c.rss_base_kb = rss;
+                c.uso_base_kb = uso;
+            }
             c.rss_fin_kb = rss;
+            c.uso_fin_kb = uso;
         }
     }
 }
 }  // namespace
 
 long rss_kb() { return campo_status_kb("VmRSS:"); }
+
+long en_uso_kb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);  // the quarantine left out
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return long((m.uordblks + m.hblkhd) / 1024);
+#endif
+}
 long pico_rss_kb() { return campo_status_kb("VmHWM:"); }
 
 void vigilar_pantallas(const Opciones& op) {

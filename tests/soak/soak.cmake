@@ -1,5 +1,5 @@
 # The soak of the whole game (tools/soak.cpp) as test cases. The long run plays full screen on a
-# 640x400 display, where a frame costs a third less than on SDL's own 1024x768 dummy display, so
+# 640x400 display, where a frame costs a fifth less than on SDL's own 1024x768 dummy display, so
 # that it stays within minutes under the sanitizers; a shorter one plays on the dummy display.
 add_test(NAME Soak.CincuentaMilFrames
   COMMAND trusquelo-soak --frames 50000 --seed 1 --display 640x400
@@ -18,4 +18,4 @@ add_test(NAME Soak.MemoriaQueCreceFalla
   COMMAND trusquelo-soak --frames 6000 --levels 1 --leak-kb 32 --max-growth-mb 50 --display 640x400
   WORKING_DIRECTORY ${GAME_DIR})
 set_tests_properties(Soak.MemoriaQueCreceFalla PROPERTIES
-  PASS_REGULAR_EXPRESSION "FAIL: resident memory grew by [0-9]+ MB between level-1 starts")
+  PASS_REGULAR_EXPRESSION "FAIL: memory in use grew by [0-9]+ MB between level-1 starts")
