@@ -42,8 +42,7 @@ bool es_neon(int tema_id) { return std::string_view(TEMAS[tema_id].tipo) == "neo
 
 // The level readied last and the blocks of its picture painted so far.
 struct Escenario {
-    bool listo = false;
-    int nivel = 0, tema_id = 0, filas = 0, cols = 0;
+    int tema_id = 0, filas = 0, cols = 0;
     Mapa mapa;
     TexturaSuelo suelo;
     TexturaMuro muro;
@@ -147,7 +146,6 @@ void preparar_escenario(const Mapa& mapa, int nivel) {
     Escenario& e = escenario();
     surface_mapa = Surface();
     e = Escenario{};
-    e.nivel = nivel;
     e.tema_id = obtener_tema(nivel);
     e.mapa = mapa;
     e.filas = int(mapa.size());
@@ -164,15 +162,14 @@ void preparar_escenario(const Mapa& mapa, int nivel) {
     e.bloques_x = (e.ancho() + PX_BLOQUE - 1) / PX_BLOQUE;
     e.bloques_y = (e.alto() + PX_BLOQUE - 1) / PX_BLOQUE;
     e.donde.assign(size_t(e.bloques_x) * size_t(e.bloques_y), -1);
-    e.listo = e.filas > 0 && e.cols > 0;
 }
 
 void copiar_vista_mapa(Surface& dest, int x, int y) {
     if (!dest) return;
     Escenario& e = escenario();
     const bool entera = bool(surface_mapa);
-    const int64_t W = entera ? surface_mapa.w() : e.listo ? e.ancho() : 0;
-    const int64_t H = entera ? surface_mapa.h() : e.listo ? e.alto() : 0;
+    const int64_t W = entera ? surface_mapa.w() : e.ancho();  // 0 before any level
+    const int64_t H = entera ? surface_mapa.h() : e.alto();
     const int64_t x1 = std::min<int64_t>(int64_t(x) + dest.w(), W), y1 = std::min<int64_t>(int64_t(y) + dest.h(), H);
     const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
     if (x0 > x || y0 > y || x1 < int64_t(x) + dest.w() || y1 < int64_t(y) + dest.h()) dest.fill(NEGRO);

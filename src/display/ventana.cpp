@@ -21,16 +21,17 @@ void negro_alrededor(Surface& pantalla, Rect juego, Rect panel) {
     franja(panel.x, panel.x + panel.w, 0, panel.y);
     franja(panel.x, panel.x + panel.w, panel.y + panel.h, sh);
 }
-// The display surface follows the window, and the layout follows the display surface.
-void seguir_pantalla() {
+}  // namespace
+
+Surface& pantalla_actual() {
     Surface& real = superficie_pantalla();
     if (!screen) screen = &real;
     if (screen == &real && real.sdl()) {
         SCREEN_W = real.w();
         SCREEN_H = real.h();
     }
+    return *screen;
 }
-}  // namespace
 
 Composicion calcular_composicion(int sw, int sh) {
     double scale_hud = double(sh) / GAME_H;
@@ -53,7 +54,7 @@ void init_render() {
     fullscreen = false;
     abrir_ventana(SCREEN_W, SCREEN_H);
     screen = &superficie_pantalla();
-    seguir_pantalla();
+    pantalla_actual();
     surface_game = Surface::opaque(GAME_W, GAME_H);
     surface_hud = Surface::opaque(HUD_W, GAME_H);
 }
@@ -63,7 +64,7 @@ void toggle_fullscreen() {
     if (fullscreen) poner_pantalla_completa(true);
     else abrir_ventana(GAME_W + HUD_W, GAME_H);
     screen = &superficie_pantalla();
-    seguir_pantalla();
+    pantalla_actual();
     mostrar_cursor(!fullscreen);
 }
 
@@ -77,8 +78,7 @@ std::pair<int, int> paso_temblor() {
 
 void render_final() {
     auto [dx, dy] = paso_temblor();
-    seguir_pantalla();
-    Surface& pantalla = *screen;
+    Surface& pantalla = pantalla_actual();
     if (fullscreen) {
         Composicion k = calcular_composicion(SCREEN_W, SCREEN_H);
         Rect juego{k.juego.x + dx, k.juego.y + dy, k.juego.w, k.juego.h};

@@ -24,6 +24,10 @@ struct Composicion {
 // panel leaves, so the pair always fits the display.
 Composicion calcular_composicion(int sw, int sh);
 
+// The display surface the screens draw on: `screen`, or the window's own until one is set. While
+// it is the window's, SCREEN_W and SCREEN_H follow the window's size.
+Surface& pantalla_actual();
+
 void init_render();
 void toggle_fullscreen();
 // Composes surface_game and surface_hud onto the display, for the size it has now, shaken

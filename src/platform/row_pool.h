@@ -1,6 +1,7 @@
 #pragma once
 // A few persistent worker threads that share the rows of the large every-frame pixel jobs
 // (scaling, full-display blends) with the calling thread.
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>

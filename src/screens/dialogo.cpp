@@ -59,7 +59,7 @@ Rect dibujar(Surface& trabajo, const Dialogo& d, const Textos& t, int seleccion,
     draw_rect(trabajo, FONDO_PANEL, RectF(k.panel.x, k.panel.y, k.panel.w, k.panel.h), 0, k.radio_panel);
     Rect tocado = k.marco;
     auto poner = [&](const Surface& txt, int y) {
-        const int x = floordiv(sw, 2) - floordiv(txt.w(), 2);
+        const int x = centrar(sw, txt.w());
         trabajo.blit(txt, x, y);
         tocado = unir(tocado, Rect{x, y, txt.w(), txt.h()});
     };
@@ -147,11 +147,6 @@ Accion accion(const Dialogo& d, const Event& e) {
     }
 }
 
-Surface& pantalla_actual() {
-    if (!screen) screen = &superficie_pantalla();
-    return *screen;
-}
-
 }  // namespace
 
 const Dialogo DIALOGO_PAUSA{"PAUSA", {"CONTINUAR", "SALIR AL MENÚ"},
@@ -168,8 +163,8 @@ const Dialogo DIALOGO_DIFICULTAD{"DIFICULTAD",
 DisposicionDialogo disponer_dialogo(const Dialogo& d, int sw, int sh, double scale) {
     DisposicionDialogo k;
     const int panel_w = escalar(d.panel_w, scale), panel_h = escalar(d.panel_h, scale);
-    const int panel_x = floordiv(sw, 2) - floordiv(panel_w, 2);
-    const int panel_y = floordiv(sh, 2) - floordiv(panel_h, 2) + escalar(d.bajada, scale);
+    const int panel_x = centrar(sw, panel_w);
+    const int panel_y = centrar(sh, panel_h) + escalar(d.bajada, scale);
     k.borde = escalar(3, scale);
     k.titulo_pt = escalar(d.titulo_pt, scale);
     k.opcion_pt = escalar(26, scale);

@@ -1,8 +1,8 @@
 #pragma once
-// What the two screens between levels share: the black veil they fade in under, their loop,
-// and their one rule for centring a text.
+// What the two screens between levels share: the black veil they fade in under and their loop.
 #include "core/config.h"
 #include "platform/events.h"
+#include "platform/numeric.h"
 #include "platform/surface.h"
 
 // Fully black on the first frame, 8 steps of 255 lighter on each frame after, gone from the
@@ -27,7 +27,3 @@ private:
 // clock, until an event of a batch confirms (the rest of that batch is still read: a window
 // close in it ends the program).
 void mostrar_con_fundido(Surface& pantalla, const Surface& cuadro, bool (*confirma)(const Event&));
-
-// Left edge of a text `ancho` wide centred on a width `total`: each halved on its own, so an odd
-// text on an even width lands one pixel right of halving the difference.
-constexpr int centrado(int total, int ancho) { return total / 2 - ancho / 2; }

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/numeric.h"
 #include "platform/salida.h"
 #include "platform/text.h"
 
@@ -24,13 +25,12 @@ bool termina(const std::vector<Event>& eventos) {
 }  // namespace
 
 void pantalla_game_over() {
-    if (!screen) screen = &superficie_pantalla();
-    Surface& pantalla = *screen;
+    Surface& pantalla = pantalla_actual();
     const int sw = pantalla.w(), sh = pantalla.h();
     const double scale = double(sh) / SCREEN_H;
     Font* font_go = abrir_fuente(resource_path("FiraMono-regular.ttf"), int(72 * scale));
     const Surface texto = render_text(font_go, "GAME OVER", Color(255, 0, 0));
-    const int tx = sw / 2 - texto.w() / 2, ty = sh / 2 - texto.h() / 2;
+    const int tx = centrar(sw, texto.w()), ty = centrar(sh, texto.h());
     Surface velo = Surface::with_alpha(sw, sh);
     velo.fill(Color(0, 0, 0, 180));
 

@@ -35,7 +35,7 @@ bool confirma(const Event& e) {
 }  // namespace
 
 void pantalla_mensaje_enhorabuena(int nivel) {
-    Surface& pantalla = screen ? *screen : superficie_pantalla();
+    Surface& pantalla = pantalla_actual();
     const int sw = pantalla.w(), sh = pantalla.h();
     const double scale = sh / base_h;
     auto escalado = [scale](int k) { return static_cast<int>(k * scale); };
@@ -67,15 +67,15 @@ void pantalla_mensaje_enhorabuena(int nivel) {
 
     // The picture never changes while the screen is up: composed once, copied on every frame.
     Surface cuadro = Surface::opaque(sw, sh);
-    cuadro.blit(t1, centrado(sw, t1.w()), titulo_y);
-    cuadro.blit(t2, centrado(sw, t2.w()), t2_y);
+    cuadro.blit(t1, centrar(sw, t1.w()), titulo_y);
+    cuadro.blit(t2, centrar(sw, t2.w()), t2_y);
     cuadro.blit(panel, px, py);
     int y_text = texto_y;
     for (const Surface& s : superficies_texto) {
-        cuadro.blit(s, centrado(sw, s.w()), y_text);
+        cuadro.blit(s, centrar(sw, s.w()), y_text);
         y_text += s.h() + espacio;
     }
-    cuadro.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
+    cuadro.blit(t_cont, centrar(sw, t_cont.w()), cont_y);
 
     mostrar_con_fundido(pantalla, cuadro, confirma);
 }

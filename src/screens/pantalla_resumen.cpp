@@ -34,7 +34,7 @@ std::string nivel_str(int nivel) {
 }
 
 void pantalla_resumen(int nivel, int score, int vidas) {
-    Surface& pantalla = screen ? *screen : superficie_pantalla();
+    Surface& pantalla = pantalla_actual();
     const int sw = pantalla.w(), sh = pantalla.h();
     const double scale = sh / base_h;
     auto escalado = [scale](int k) { return static_cast<int>(k * scale); };
@@ -50,7 +50,7 @@ void pantalla_resumen(int nivel, int score, int vidas) {
     const Surface t_comp = render_text(font_titulo, " COMPLETADO", AMARILLO);
     const Surface t_cont = render_text(font_cont, "PULSA PARA CONTINUAR", GRIS_CLARO);
     const int titulo_w = t_nivel.w() + t_num.w() + t_comp.w();
-    const int titulo_x = centrado(sw, titulo_w);
+    const int titulo_x = centrar(sw, titulo_w);
 
     const std::array<std::pair<Surface, Surface>, 2> labels{{
         {render_text(font_label, "PUNTOS", GRIS_ETIQUETA), render_text(font_num, std::to_string(score), BLANCO)},
@@ -80,7 +80,7 @@ void pantalla_resumen(int nivel, int score, int vidas) {
         draw_line(cuadro, GRIS_LINEA, PointF(label_x, y), PointF(num_x, y), 2);
         y += escalado(20);
     }
-    cuadro.blit(t_cont, centrado(sw, t_cont.w()), cont_y);
+    cuadro.blit(t_cont, centrar(sw, t_cont.w()), cont_y);
 
     // Any key or button pressed goes on; releases and motion do not.
     mostrar_con_fundido(pantalla, cuadro, [](const Event& e) {

@@ -76,7 +76,7 @@ struct Entrada {
 
 std::string pedir_iniciales(bool es_record) {
     Entrada entrada;
-    Surface& pantalla = screen ? *screen : superficie_pantalla();
+    Surface& pantalla = pantalla_actual();
     const int sw = pantalla.w(), sh = pantalla.h();
     const double scale = double(sh) / SCREEN_H;
     auto escalado = [scale](int k) { return static_cast<int>(k * scale); };
@@ -87,7 +87,7 @@ std::string pedir_iniciales(bool es_record) {
     (void)poll_events();  // what was pressed before the entry opened must not sign the record
 
     const int ancho = escalado(500), alto = escalado(300);
-    const int vx = sw / 2 - ancho / 2, vy = sh / 2 - alto / 2;
+    const int vx = centrar(sw, ancho), vy = centrar(sh, alto);
     const int separacion = escalado(60);
     const int x_base = ancho / 2 - separacion;
     const int y_go = static_cast<int>(sh * 0.08);
@@ -97,7 +97,7 @@ std::string pedir_iniciales(bool es_record) {
     draw_rect(ventana_vacia, FONDO_PANEL, RectF(0, 0, ancho, alto), 0, radio_panel);
     draw_rect(ventana_vacia, ORO, RectF(0, 0, ancho, alto), borde_panel, radio_panel);
     const Surface mensaje = render_text(font_msg, "INTRODUCE TUS INICIALES", ORO);
-    ventana_vacia.blit(mensaje, ancho / 2 - mensaje.w() / 2, y_mensaje);
+    ventana_vacia.blit(mensaje, centrar(ancho, mensaje.w()), y_mensaje);
 
     // The picture changes only with the letters or the cursor: composed again only then.
     Surface cuadro = Surface::opaque(sw, sh);
@@ -112,7 +112,7 @@ std::string pedir_iniciales(bool es_record) {
                 ventana.blit(render_text(font_ini, entrada.letras.substr(size_t(i), 1), c), x_base + i * separacion, y_letras);
             }
             cuadro.fill(NEGRO);
-            if (es_record) cuadro.blit(rotulo, sw / 2 - rotulo.w() / 2, y_go);
+            if (es_record) cuadro.blit(rotulo, centrar(sw, rotulo.w()), y_go);
             cuadro.blit(ventana, vx, vy);
             letras_dibujadas = entrada.letras;
             pos_dibujada = entrada.pos;

@@ -3,6 +3,7 @@
 // prompt and the copyright line; then the canvas scaled onto the display.
 #include <string>
 #include <vector>
+#include "platform/numeric.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
@@ -11,8 +12,6 @@ inline const std::string MENSAJE_TITULO = "PULSA CUALQUIER BOTÓN PARA JUGAR";
 inline const std::string CREDITO_TITULO = "UN JUEGO DEL EQUIPO TRUSQUELO";
 inline const std::string COPYRIGHT_TITULO = "© 2026 EQUIPO TRUSQUELO - TALLER TRUSQUELO";
 
-// Left edge that centres a width across an area: each half rounded down on its own.
-constexpr int centrar(int area, int ancho) { return area / 2 - ancho / 2; }
 // A letter's wave offset, -6..6, for letter i at time t.
 int offset_letra(double t, int i);
 // The prompt's surface alpha at time t, 0..255.

@@ -5,6 +5,7 @@
 #include "core/recursos.h"
 #include "display/ventana.h"
 #include "platform/draw.h"
+#include "platform/numeric.h"
 #include "platform/text.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::array<std::string, 5> textos_fila(int i, const Highscore& h) {
 
 namespace {
 Rect lugar_panel(int sw, int sh, int panel_w, int panel_h) {
-    return Rect{sw / 2 - panel_w / 2, sh / 2 - panel_h / 2, panel_w, panel_h};
+    return Rect{centrar(sw, panel_w), centrar(sh, panel_h), panel_w, panel_h};
 }
 }  // namespace
 
@@ -44,13 +45,13 @@ Surface hacer_panel_highscores(int sh) {
     Font* font_menu = abrir_fuente(resource_path("FiraMono-regular.ttf"), std::max(1, escalado(38)));
     Font* font_linea = abrir_fuente(resource_path("ShareTechMono-regular.ttf"), std::max(1, escalado(28)));
     const Surface titulo = render_text(font_menu, "MEJORES PUNTUACIONES", ORO);
-    panel.blit(titulo, panel_w / 2 - titulo.w() / 2, TITULO_Y);
+    panel.blit(titulo, centrar(panel_w, titulo.w()), TITULO_Y);
 
     const int columnas[5] = {escalado(30), escalado(100), escalado(150), escalado(290), escalado(410)};
     int y = PRIMERA_FILA_Y;
     if (HIGHSCORES.empty()) {
         const Surface texto = render_text(font_linea, "No hay registros aún", TEXTO_VACIO);
-        panel.blit(texto, panel_w / 2 - texto.w() / 2, y);
+        panel.blit(texto, centrar(panel_w, texto.w()), y);
     }
     for (size_t i = 0; i < HIGHSCORES.size() && i < size_t(MAX_HIGHSCORES); ++i) {
         const auto textos = textos_fila(int(i), HIGHSCORES[i]);

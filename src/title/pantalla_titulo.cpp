@@ -1,6 +1,5 @@
 #include "title/pantalla_titulo.h"
 #include <cmath>
-#include <cstdio>
 #include "core/config.h"
 #include "core/pantallas.h"
 #include "core/recursos.h"
@@ -12,14 +11,9 @@
 
 namespace {
 Surface& pantalla_titulo_actual() {
-    if (!fullscreen) {
-        // Start-up always leaves the display full screen; this only mends a display that is not.
-        poner_pantalla_completa(true);
-        fullscreen = true;
-        screen = &superficie_pantalla();
-    }
-    if (!screen) screen = &superficie_pantalla();
-    return *screen;
+    // Start-up always leaves the display full screen; this only mends a display that is not.
+    if (!fullscreen) toggle_fullscreen();
+    return pantalla_actual();
 }
 }  // namespace
 
@@ -36,14 +30,7 @@ void VisitaTitulo::cargar_musica(const std::string& musica) {
     // A missing title track is no reason to end the game: say so and go on in silence, as a
     // level does without its track.
     Mix_HaltMusic();
-    musica_.reset(Mix_LoadMUS(resource_path(musica).c_str()));
-    if (!musica_) {
-        std::printf("[ERROR] No se pudo cargar la música: %s\n%s\n", musica.c_str(), Mix_GetError());
-        std::fflush(stdout);
-        return;
-    }
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
-    Mix_PlayMusic(musica_.get(), -1);
+    tocar_en_bucle(musica_, musica, resource_path(musica));
 }
 
 void VisitaTitulo::paso_panel() {

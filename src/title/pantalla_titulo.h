@@ -2,12 +2,11 @@
 // The title screen: the attract sequence over the lattice, the lettering, the high-score panel
 // every 15 s for 5 s, and the title music; a start input opens the difficulty menu, an exit
 // request the exit confirmation.
-#include <SDL_mixer.h>
-#include <memory>
 #include <string>
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/surface.h"
+#include "sound/musica.h"
 #include "title/composicion.h"
 #include "title/fase_conejo.h"
 #include "title/fase_prota.h"
@@ -47,13 +46,10 @@ public:
     double hs_timer = 0;
 
 private:
-    struct LiberarMusica {
-        void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
-    };
     void paso_panel();
     // True when a game was set up.
     bool atender(const Event& e);
     bool arrancar();
     void cargar_musica(const std::string& musica);
-    std::unique_ptr<Mix_Music, LiberarMusica> musica_;
+    PistaMusica musica_;
 };

@@ -7,17 +7,13 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/numeric.h"
 #include "platform/text.h"
 #include "sound/efectos.h"
 
 namespace {
 constexpr Color AZUL{0, 80, 200};
 constexpr Color BLANCO{255, 255, 255};
-
-Surface& pantalla_actual() {
-    if (!screen) screen = &superficie_pantalla();
-    return *screen;
-}
 }  // namespace
 
 std::vector<int16_t> muestras_blink() {
@@ -60,10 +56,10 @@ bool Splash::dibujar_frame() {
     ahora = int(ticks_ms() - inicio);
     Surface& pantalla = pantalla_actual();
     pantalla.fill(AZUL);
-    const int lx = SCREEN_W / 2 - logo.w() / 2;
-    const int ly = SCREEN_H / 2 - logo.h() / 2 - 40;
+    const int lx = centrar(SCREEN_W, logo.w());
+    const int ly = centrar(SCREEN_H, logo.h()) - 40;
     pantalla.blit(logo, lx, ly);
-    pantalla.blit(texto, SCREEN_W / 2 - texto.w() / 2, SCREEN_H / 2 + logo.h() / 2 - 10);
+    pantalla.blit(texto, centrar(SCREEN_W, texto.w()), SCREEN_H / 2 + logo.h() / 2 - 10);
     if (ahora < fin_brillo) dibujar_brillo(pantalla, ahora / double(fin_brillo));
     if (ahora > duracion) {
         alpha_velo = std::min(255, int(double(ahora - duracion) / fade * 255));

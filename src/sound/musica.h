@@ -1,0 +1,16 @@
+#pragma once
+// A looping music track in the mixer's music stream, owned by whoever plays it.
+#include <SDL_mixer.h>
+#include <memory>
+#include <string>
+
+struct LiberarMusica {
+    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+};
+// Freeing a track that still plays halts it; other music plays on.
+using PistaMusica = std::unique_ptr<Mix_Music, LiberarMusica>;
+
+// Loads the track at `ruta` into `pista` (the one held before goes) and loops it at full volume.
+// When the mixer fails it prints "[ERROR] No se pudo cargar la música: " and `nombre_archivo`,
+// then the mixer's reason on a line of its own, and play goes on without that music.
+void tocar_en_bucle(PistaMusica& pista, const std::string& nombre_archivo, const std::string& ruta);
