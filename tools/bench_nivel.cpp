@@ -24,6 +24,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/random.h"
+#include "memoria_proceso.h"
 #include "pantalla_sin_ventana.h"
 #include "registro.h"
 
@@ -40,16 +41,7 @@ double ms_desde(std::chrono::steady_clock::time_point a) {
 
 // The process's peak resident memory. The kernel's ru_maxrss of a spawned process starts from
 // its parent's peak, so the high-water mark of the process's own memory map is read instead.
-long rss_maximo_kb() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char linea[256];
-    long kb = -1;
-    while (std::fgets(linea, sizeof linea, f))
-        if (std::sscanf(linea, "VmHWM: %ld kB", &kb) == 1) break;
-    std::fclose(f);
-    return kb;
-}
+long rss_maximo_kb() { return memoria_proceso_kb("VmHWM"); }
 
 // The child's one case: start the level and print what it took.
 void iniciar_nivel_solo(int n) {

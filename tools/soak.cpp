@@ -99,26 +99,30 @@ void comprobar_entrada(soak::Entrada& in) {
     if (key_held(KEY_LEFT)) throw Fallo("a released key still reads as held");
 }
 
+unsigned long long ull(uint64_t n) { return static_cast<unsigned long long>(n); }
+
+void imprimir(const std::map<std::string, uint64_t>& m) {
+    for (const auto& [p, n] : m) std::printf(" %s %llu,", p.c_str(), ull(n));
+}
+
 void informar(const soak::Opciones& op, uint64_t frames, const std::string& fallo) {
     const soak::Cuenta& c = soak::cuenta();
-    std::printf("soak: seed %llu, %llu frames of %llu, display %dx%d\n", static_cast<unsigned long long>(op.semilla),
-                static_cast<unsigned long long>(frames), static_cast<unsigned long long>(op.frames), SCREEN_W, SCREEN_H);
+    std::printf("soak: seed %llu, %llu frames of %llu, display %dx%d\n", ull(op.semilla), ull(frames), ull(op.frames),
+                SCREEN_W, SCREEN_H);
     std::printf("screens:");
-    for (const auto& [p, n] : c.pantallas) std::printf(" %s %llu,", p.c_str(), static_cast<unsigned long long>(n));
-    std::printf(" burp pauses %llu\nframes:", static_cast<unsigned long long>(c.pausas_eructo));
-    for (const auto& [p, n] : c.frames) std::printf(" %s %llu,", p.c_str(), static_cast<unsigned long long>(n));
+    imprimir(c.pantallas);
+    std::printf(" burp pauses %llu\nframes:", ull(c.pausas_eructo));
+    imprimir(c.frames);
     std::printf("\nlongest stay (frames):");
-    for (const auto& [p, n] : c.mas_larga) std::printf(" %s %llu,", p.c_str(), static_cast<unsigned long long>(n));
+    imprimir(c.mas_larga);
     std::printf("\n");
-    uint64_t inicios = 0;
     std::string lista;
     int anterior = -2, desde = -2;
     auto cerrar = [&] {
         if (desde < 0) return;
         lista += (lista.empty() ? "" : ",") + std::to_string(desde) + (anterior > desde ? "-" + std::to_string(anterior) : "");
     };
-    for (const auto& [nv, n] : c.niveles) {
-        inicios += n;
+    for (const auto& [nv, _] : c.niveles) {
         if (nv != anterior + 1) {
             cerrar();
             desde = nv;
@@ -127,10 +131,9 @@ void informar(const soak::Opciones& op, uint64_t frames, const std::string& fall
     }
     cerrar();
     std::printf("levels: %zu distinct (%s), %llu level starts, %llu jumps\n", c.niveles.size(), lista.c_str(),
-                static_cast<unsigned long long>(inicios), static_cast<unsigned long long>(c.saltos));
-    std::printf("deaths %llu, games lost %llu, segments %llu (program ends called %llu)\n",
-                static_cast<unsigned long long>(c.muertes), static_cast<unsigned long long>(c.partidas_perdidas),
-                static_cast<unsigned long long>(c.segmentos), static_cast<unsigned long long>(c.cierres));
+                ull(soak::inicios_de_nivel()), ull(c.saltos));
+    std::printf("deaths %llu, games lost %llu, segments %llu (program ends called %llu)\n", ull(c.muertes),
+                ull(c.partidas_perdidas), ull(c.segmentos), ull(c.cierres));
     std::printf("memory (resident at level-1 starts): first %ld KB (peak by then %ld KB), after warm-up %ld KB, "
                 "last %ld KB; at the end %ld KB, peak %ld KB\n",
                 c.rss_primero_kb, c.pico_primero_kb, c.rss_base_kb, c.rss_fin_kb, soak::rss_kb(), soak::pico_rss_kb());

@@ -49,7 +49,6 @@ public:
     // One frame passes: keys and buttons whose time is up are released.
     void paso();
     void soltar_todo();
-    bool tecla_sostenida(int32_t key) const { return teclas_.count(key) > 0; }
     const std::map<int32_t, int>& teclas() const { return teclas_; }
 
 private:
@@ -78,8 +77,8 @@ struct Cuenta {
 
 // Installs the screen recorders around every blocking screen.
 void vigilar_pantallas(const Opciones& op);
-// The screens open now, outermost first.
-const std::vector<std::string>& pantallas_abiertas();
+// The innermost screen open now; empty when none is.
+const std::string& pantalla_arriba();
 // Whether the main loop is playing (a game started and no blocking screen up).
 bool jugando();
 // A game segment begins (start-up) or ends (the program's end was called).

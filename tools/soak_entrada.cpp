@@ -17,6 +17,19 @@ SDL_Joystick* mando(void* p) { return static_cast<SDL_Joystick*>(p); }
 void empujar(SDL_Event& e) {
     if (SDL_PushEvent(&e) < 0) throw Fallo(std::string("SDL refused an event: ") + SDL_GetError());
 }
+
+// One frame off each held thing; `soltar` lets go of those whose time is up.
+template <class K, class F>
+void cuenta_atras(std::map<K, int>& sostenidos, const F& soltar) {
+    for (auto it = sostenidos.begin(); it != sostenidos.end();) {
+        if (--it->second > 0) {
+            ++it;
+            continue;
+        }
+        soltar(it->first);
+        it = sostenidos.erase(it);
+    }
+}
 }  // namespace
 
 void Entrada::conectar_mando() {
@@ -103,22 +116,8 @@ void Entrada::cerrar_ventana() {
 }
 
 void Entrada::paso() {
-    for (auto it = teclas_.begin(); it != teclas_.end();) {
-        if (--it->second > 0) {
-            ++it;
-            continue;
-        }
-        tecla(it->first, false, false);
-        it = teclas_.erase(it);
-    }
-    for (auto it = botones_.begin(); it != botones_.end();) {
-        if (--it->second > 0) {
-            ++it;
-            continue;
-        }
-        SDL_JoystickSetVirtualButton(mando(mando_), it->first, SDL_RELEASED);
-        it = botones_.erase(it);
-    }
+    cuenta_atras(teclas_, [this](int32_t key) { tecla(key, false, false); });
+    cuenta_atras(botones_, [this](int boton) { SDL_JoystickSetVirtualButton(mando(mando_), boton, SDL_RELEASED); });
 }
 
 void Entrada::soltar_todo() {

@@ -32,27 +32,17 @@ struct Ruta {
 };
 Ruta ruta;
 
-std::optional<Celda> cagada_cercana(Celda desde) {
+// The cell of the thing nearest `desde` (the first of equals), if there is any.
+template <class Cosas, class CeldaDe>
+std::optional<Celda> mas_cercana(const Cosas& cosas, Celda desde, CeldaDe celda_de) {
     std::optional<Celda> mejor;
     int d = 0;
-    for (const Celda& k : cagadas) {
+    for (const auto& cosa : cosas) {
+        const Celda k = celda_de(cosa);
         const int m = manhattan(k, desde);
         if (!mejor || m < d) {
             mejor = k;
             d = m;
-        }
-    }
-    return mejor;
-}
-
-std::optional<Celda> rata_cercana(Celda desde) {
-    std::optional<Celda> mejor;
-    int d = 0;
-    for (const Rata& r : ratas) {
-        const Celda k = celda_de_punto(r.x, r.y);
-        if (!mejor || manhattan(k, desde) < d) {
-            mejor = k;
-            d = manhattan(k, desde);
         }
     }
     return mejor;
@@ -79,8 +69,8 @@ Piloto::Piloto(const Opciones& op, Entrada& entrada) : in_(entrada), rng_(op.sem
 
 void Piloto::frame() {
     in_.paso();
-    const auto& abiertas = pantallas_abiertas();
-    const std::string ahora = !abiertas.empty() ? abiertas.back() : jugando() ? "" : "arranque";
+    const std::string& arriba = pantalla_arriba();
+    const std::string ahora = !arriba.empty() ? arriba : jugando() ? "" : "arranque";
     if (ahora != pantalla_) {
         pantalla_ = ahora;
         espera_ = entre(2, 90);
@@ -122,8 +112,9 @@ void Piloto::conducir() {
     if (modo_ == "zanahoria" && zanahoria_activa && zanahoria_pos)
         meta = celda_de_punto(zanahoria_pos->x, zanahoria_pos->y);
     else if (modo_ == "rata")
-        meta = rata_cercana(aqui);
-    if (!meta && (modo_ == "recoger" || modo_ == "zanahoria" || modo_ == "rata")) meta = cagada_cercana(aqui);
+        meta = mas_cercana(ratas, aqui, [](const Rata& r) { return celda_de_punto(r.x, r.y); });
+    if (!meta && (modo_ == "recoger" || modo_ == "zanahoria" || modo_ == "rata")) 
+        meta = mas_cercana(cagadas, aqui, [](Celda k) { return k; });
     if (meta) {
         std::tie(dx, dy) = hacia(*meta);
     } else if (modo_ == "azar") {

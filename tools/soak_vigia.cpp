@@ -5,8 +5,6 @@
 // another file of the game comes here first.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <malloc.h>
 #include "actors/recogedor.h"
 #include "core/estado.h"
@@ -15,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "platform/salida.h"
+#include "memoria_proceso.h"
 #include "soak.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,7 +40,6 @@ struct Vigia {
     Opciones op;
     Pantallas reales;
     std::vector<Abierta> abiertas;
-    std::vector<std::string> nombres;  // the same, for the pilot
     Cuenta cuenta;
     uint64_t frame = 0;
     uint64_t sondeos_sin_frame = 0;
@@ -65,28 +62,17 @@ public:
         auto& v = vigia();
         v.cuenta.pantallas[nombre] += 1;
         if (v.op.traza) std::printf("frame %llu: %s\n", static_cast<unsigned long long>(v.frame), nombre.c_str());
-        v.abiertas.push_back({nombre, v.frame});
-        v.nombres.push_back(std::move(nombre));
+        v.abiertas.push_back({std::move(nombre), v.frame});
     }
     ~Pantalla() {
         auto& v = vigia();
         uint64_t& larga = v.cuenta.mas_larga[v.abiertas.back().nombre];
         larga = std::max(larga, v.frame - v.abiertas.back().desde);
         v.abiertas.pop_back();
-        v.nombres.pop_back();
     }
     Pantalla(const Pantalla&) = delete;
     Pantalla& operator=(const Pantalla&) = delete;
 };
-
-long campo_status_kb(const char* campo) {
-    std::ifstream f("/proc/self/status");
-    std::string linea;
-    const size_t n = std::strlen(campo);
-    while (std::getline(f, linea))
-        if (linea.compare(0, n, campo) == 0) return std::stol(linea.substr(n + 1));
-    return 0;
-}
 
 // A summary that waits for ever, paced like a real screen: what the watchdog must catch.
 void resumen_atascado() {
@@ -156,7 +142,7 @@ void nivel_empieza() {
 }
 }  // namespace
 
-long rss_kb() { return campo_status_kb("VmRSS:"); }
+long rss_kb() { return memoria_proceso_kb("VmRSS"); }
 
 long en_uso_kb() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -166,7 +152,7 @@ long en_uso_kb() {
     return long((m.uordblks + m.hblkhd) / 1024);
 #endif
 }
-long pico_rss_kb() { return campo_status_kb("VmHWM:"); }
+long pico_rss_kb() { return memoria_proceso_kb("VmHWM"); }
 
 void vigilar_pantallas(const Opciones& op) {
     auto& v = vigia();
@@ -209,7 +195,11 @@ void vigilar_pantallas(const Opciones& op) {
     pantallas.pedir_iniciales = grabar("iniciales", r.pedir_iniciales);
 }
 
-const std::vector<std::string>& pantallas_abiertas() { return vigia().nombres; }
+const std::string& pantalla_arriba() {
+    static const std::string ninguna;
+    const auto& a = vigia().abiertas;
+    return a.empty() ? ninguna : a.back().nombre;
+}
 
 bool jugando() { return vigia().en_partida && vigia().abiertas.empty(); }
 
@@ -230,7 +220,7 @@ void vigilar_frame(uint64_t frame) {
         if (frame - a.desde > v.op.max_frames_pantalla)
             throw Fallo("screen \"" + a.nombre + "\" not left after " + std::to_string(frame - a.desde) +
                         " frames (frame " + std::to_string(frame) + ", level " + std::to_string(nivel) + ")");
-    v.cuenta.frames[v.nombres.empty() ? (v.en_partida ? estado : "arranque") : v.nombres.back()] += 1;
+    v.cuenta.frames[v.abiertas.empty() ? (v.en_partida ? estado : "arranque") : v.abiertas.back().nombre] += 1;
     if (!jugando()) return;
     if (v.nivel_nuevo || nivel != v.nivel_en_juego) nivel_empieza();
     if (frame - v.nivel_desde > v.op.max_frames_nivel)
