@@ -1,4 +1,5 @@
 #include "composicion.h"
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,6 +14,9 @@ struct Reloj {
     }
     int64_t largo(double pasos) const { return std::llround(pasos * frames_por_paso); }
 };
+
+// A step is a sixteenth of the tempo's quarter-note beat.
+double frames_por_paso(const Cancion& c) { return FRECUENCIA_MUESTREO * 60.0 / c.bpm / 4.0; }
 
 // Pitch of scale degree `grado` (any integer: wraps into the octaves above and below).
 int altura(const Cancion& c, int grado) {
@@ -128,15 +132,14 @@ struct Compositor {
 int64_t frames_de(const Cancion& c) {
     int compases = 0;
     for (const Seccion& s : c.forma) compases += int(s.acordes.size());
-    const double frames_por_paso = FRECUENCIA_MUESTREO * 60.0 / c.bpm / 4.0;
-    return std::llround(double(compases) * c.pasos * frames_por_paso);
+    return std::llround(double(compases) * c.pasos * frames_por_paso(c));
 }
 
 BufferEstereo componer(const Cancion& c) {
     for (const std::string* p : {&c.bajo, &c.acordes})
         if (int(p->size()) != c.pasos) throw std::invalid_argument(c.archivo + ": a pattern is not one bar long");
     BufferEstereo b(frames_de(c), true);
-    Compositor comp{c, Reloj{FRECUENCIA_MUESTREO * 60.0 / c.bpm / 4.0, c.swing}, b};
+    Compositor comp{c, Reloj{frames_por_paso(c), c.swing}, b};
     // Every bar with its chord and the chord of the bar after it (the loop's last looks at its first).
     std::vector<std::pair<const Seccion*, int>> compases;
     for (const Seccion& s : c.forma)

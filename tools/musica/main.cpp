@@ -1,5 +1,6 @@
 // Composes and renders the game's music into the folder given: the title theme, the level
 // tracks and the game-over jingle, the same bytes on every run.
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -23,18 +24,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string carpeta = argv[1];
+    // Each file: its sound made, mastered and encoded.
     std::vector<std::function<void()>> trabajos;
-    for (const Cancion& c : canciones())
-        trabajos.push_back([c, carpeta] {
-            BufferEstereo b = componer(c);
+    auto trabajo = [&](const std::string& archivo, std::function<BufferEstereo()> hacer) {
+        trabajos.push_back([=] {
+            BufferEstereo b = hacer();
             masterizar(b, PICO);
-            escribir_mp3(b, carpeta + "/" + c.archivo);
+            escribir_mp3(b, carpeta + "/" + archivo);
         });
-    trabajos.push_back([carpeta] {
-        BufferEstereo b = jingle_game_over();
-        masterizar(b, PICO);
-        escribir_mp3(b, carpeta + "/game_over.mp3");
-    });
+    };
+    for (const Cancion& c : canciones()) trabajo(c.archivo, [c] { return componer(c); });
+    trabajo("game_over.mp3", jingle_game_over);
 
     std::atomic<size_t> siguiente{0};
     std::mutex m;

@@ -87,8 +87,17 @@ struct Voz {
     }
 };
 
-void tocar(BufferEstereo& b, const Timbre& t, int64_t inicio, int64_t duracion, double midi_a, double midi_b,
-           double velocidad, float pan) {
+// A decaying sine whose pitch falls from f0 towards f1 (kick and toms).
+double barrido(double s, double f0, double f1, double rapidez, double& fase) {
+    const double f = f1 + (f0 - f1) * std::exp(-s * rapidez);
+    fase += f / FRECUENCIA_MUESTREO;
+    return std::sin(DOS_PI * fase);
+}
+
+}  // namespace
+
+void tocar_glissando(BufferEstereo& b, const Timbre& t, int64_t inicio, int64_t duracion, double midi_a,
+                     double midi_b, double velocidad, float pan) {
     Voz voz{t};
     const double fin = double(duracion) / FRECUENCIA_MUESTREO;
     const int64_t total = duracion + int64_t(t.relajacion * FRECUENCIA_MUESTREO) + 1;
@@ -103,28 +112,14 @@ void tocar(BufferEstereo& b, const Timbre& t, int64_t inicio, int64_t duracion, 
     }
 }
 
-// A decaying sine whose pitch falls from f0 towards f1 (kick and toms).
-double barrido(double s, double f0, double f1, double rapidez, double& fase) {
-    const double f = f1 + (f0 - f1) * std::exp(-s * rapidez);
-    fase += f / FRECUENCIA_MUESTREO;
-    return std::sin(DOS_PI * fase);
-}
-
-}  // namespace
-
 void tocar_nota(BufferEstereo& b, const Timbre& t, int64_t inicio, int64_t duracion, double midi,
                 double velocidad, float pan) {
-    tocar(b, t, inicio, duracion, midi, midi, velocidad, pan);
-}
-
-void tocar_glissando(BufferEstereo& b, const Timbre& t, int64_t inicio, int64_t duracion, double midi_a,
-                     double midi_b, double velocidad, float pan) {
-    tocar(b, t, inicio, duracion, midi_a, midi_b, velocidad, pan);
+    tocar_glissando(b, t, inicio, duracion, midi, midi, velocidad, pan);
 }
 
 void tocar_golpe(BufferEstereo& b, Golpe g, int64_t inicio, double velocidad, float pan, double tono) {
     Ruido ruido(uint64_t(inicio) * 8 + uint64_t(g) + 1);
-    const double duraciones[] = {0.35, 0.22, 0.05, 0.3, 0.2, 0.3};
+    const double duraciones[] = {0.35, 0.22, 0.05, 0.3, 0.3};
     const int64_t total = int64_t(duraciones[int(g)] * FRECUENCIA_MUESTREO);
     double fase = 0.0, bajo = 0.0, bajo2 = 0.0;
     for (int64_t k = 0; k < total; ++k) {
@@ -147,13 +142,6 @@ void tocar_golpe(BufferEstereo& b, Golpe g, int64_t inicio, double velocidad, fl
             bajo2 += 0.6 * (bajo - bajo2);
             v = (n - bajo2) * std::exp(-s * (g == Golpe::Charles ? 70.0 : 12.0)) * 0.45;
             break;
-        case Golpe::Palmas: {
-            const double ms = s * 1000.0;
-            const double rafaga = ms < 30.0 ? std::exp(-std::fmod(ms, 10.0) * 0.35) : std::exp(-(ms - 30.0) * 0.03);
-            bajo += 0.4 * (n - bajo);
-            v = (n - bajo) * rafaga * 0.6;
-            break;
-        }
         case Golpe::Tom:
             v = barrido(s, 220.0 * std::pow(2.0, tono / 12.0), 110.0 * std::pow(2.0, tono / 12.0), 20.0, fase) *
                 std::exp(-s * 12.0) * 0.8;

@@ -44,7 +44,7 @@ struct Timbre {
     double ganancia = 1.0;
 };
 
-enum class Golpe { Bombo, Caja, Charles, CharlesAbierto, Palmas, Tom };
+enum class Golpe { Bombo, Caja, Charles, CharlesAbierto, Tom };
 
 // Notes and hits start at `inicio` frames and last `duracion` frames (before the release).
 void tocar_nota(BufferEstereo& b, const Timbre& t, int64_t inicio, int64_t duracion, double midi,
