@@ -3,7 +3,6 @@
 // full-screen displays of 1920x1080 and 3840x2160. Goals: medians of 3 ms and 8 ms.
 #include <cstdio>
 #include <memory>
-#include "core/arranque.h"
 #include "core/highscores.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"

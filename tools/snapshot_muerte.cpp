@@ -4,7 +4,6 @@
 //   gameover: the game over after K passes (0: its whole 2500 ms), over the picture the
 //             animation's last frame left.
 #include <cstdio>
-#include <cstdlib>
 #include "actors/recogedor.h"
 #include "core/arranque.h"
 #include "core/estado.h"

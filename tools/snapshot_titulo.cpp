@@ -2,10 +2,9 @@
 //   splash      the splash after --frames K frames (default 1)
 //   titulo      the title after --time S seconds of its own time, or --frames K frames
 //   highscores  the same with the high-score panel showing over a sample table
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
-#include "core/arranque.h"
 #include "core/estado.h"
 #include "core/highscores.h"
 #include "core/sonidos_partida.h"
@@ -59,7 +58,7 @@ Surface titulo_tras(const SnapshotArgs& a, bool con_panel) {
         visita.frame();
         if (con_panel) visita.mostrar_hs = true;
     }
-    if (con_panel && !visita.mostrar_hs) visita.mostrar_hs = true;
+    if (con_panel) visita.mostrar_hs = true;
     visita.animar_y_dibujar();
     return pantalla.copy();
 }
