@@ -229,7 +229,10 @@ struct Espia {
     SalidaSilbido salida() {
         return {
             [this](double) {
-                if (notas.fetch_add(1) == 0 && anterior) otro_acabado_al_empezar = anterior->callados.load() == 1;
+                // Judged before the note is counted: a test that waits for the count then reads
+                // a verdict already made (only the whistle thread plays notes).
+                if (notas.load() == 0 && anterior) otro_acabado_al_empezar = anterior->callados.load() == 1;
+                notas.fetch_add(1);
             },
             [this] { callados.fetch_add(1); },
             [](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
