@@ -127,9 +127,10 @@ TEST_F(Titulo, ThePanelShowsAfterFifteenSecondsForFiveWithOneChangeAFrame) {
         double timer_luego;
     };
     const std::vector<Caso> casos{
-        {false, 0, 14000, false, 14.0}, {false, 14.0, 1000, true, 0}, {false, 14.5, 1000, true, 0},
-        {true, 0, 4000, true, 4.0},     {true, 4.0, 1000, false, 0},  {true, 4.5, 1000, false, 0},
-        {false, 0, 60000, true, 0},     {true, 0, 60000, false, 0},
+        {false, 14.5, 250, false, 14.75}, {false, 14.75, 250, true, 0}, {false, 14.875, 250, true, 0},
+        {true, 4.5, 250, true, 4.75},     {true, 4.75, 250, false, 0},  {true, 4.875, 250, false, 0},
+        {false, 30, 16, true, 0},         {true, 30, 16, false, 0},
+        {false, 14.5, 60000, false, 14.75},  // a stall counts a quarter of a second
     };
     for (const Caso& k : casos) {
         VisitaTitulo v = visita();
@@ -142,29 +143,58 @@ TEST_F(Titulo, ThePanelShowsAfterFifteenSecondsForFiveWithOneChangeAFrame) {
     }
 }
 
-TEST_F(Titulo, TimeInADialogArrivesWholeInTheNextFrame) {
-    VisitaTitulo v = visita();
-    frame(v);
-    dialogo_ms = 20000;
-    menus = {std::nullopt};
-    frame(v, {Event::key_down(KEY_SPACE)});  // the menu is left with Escape after 20 s
-    EXPECT_EQ(llamadas, std::vector<std::string>{"menu"});
+// One frame at 60 per second: 16 or 17 ms.
+bool un_frame(double dt) { return dt == 0.016 || dt == 0.017; }
+
+TEST_F(Titulo, TimeInADialogStaysOutOfTheNextFrame) {
+    struct Caso {
+        Event e;
+        uint32_t ms;
+        const char* dialogo;
+    };
+    const std::vector<Caso> casos{
+        {Event::key_down(KEY_SPACE), 20000, "menu"},  // left with Escape
+        {Event::key_down(KEY_ESCAPE), 7000, "salir?"},  // answered "no"
+        {Event::quit(), 3600000, "salir?"},
+    };
+    for (const Caso& k : casos) {
+        llamadas.clear();
+        VisitaTitulo v = visita();
+        frame(v);
+        frame(v);
+        dialogo_ms = k.ms;
+        menus = {std::nullopt};
+        frame(v, {k.e});
+        EXPECT_EQ(llamadas, std::vector<std::string>{k.dialogo});
+        ASSERT_EQ(v.conejo.estado, CONEJO_ENTRANDO);
+        const double t = v.t_global, hs = v.hs_timer, x = v.conejo.x;
+        frame(v, {}, 0);  // no time after the dialog: the frame waits out its own length
+        EXPECT_TRUE(un_frame(v.dt)) << k.dialogo << " " << v.dt;
+        EXPECT_DOUBLE_EQ(v.t_global, t + v.dt) << k.dialogo;
+        EXPECT_DOUBLE_EQ(v.hs_timer, hs + v.dt) << k.dialogo;
+        EXPECT_FALSE(v.mostrar_hs) << k.dialogo;
+        EXPECT_DOUBLE_EQ(v.conejo.x, x + (504 - x) * 2 * v.dt) << k.dialogo;  // one step on its way in
+        EXPECT_TRUE(Mix_PlayingMusic()) << k.dialogo;
+    }
     EXPECT_TRUE(std::holds_alternative<std::monostate>(DIFICULTAD));
-    EXPECT_FALSE(v.mostrar_hs);
-    frame(v, {}, 0);  // no time passes after the dialog: the frame is the dialog's time alone
-    EXPECT_DOUBLE_EQ(v.dt, 20.0);
-    EXPECT_NEAR(v.t_global, 20.033, 1e-9);  // frames of 16 and 17 ms, then the dialog
-    EXPECT_TRUE(v.mostrar_hs);  // one change, the timer back to 0
-    EXPECT_EQ(v.hs_timer, 0);
-    // The exit question answered "no" leaves everything where it was but the clock.
-    const std::string fase = v.fase;
-    dialogo_ms = 7000;
-    frame(v, {Event::key_down(KEY_ESCAPE)});
-    frame(v, {}, 0);
-    EXPECT_DOUBLE_EQ(v.dt, 7.0);
-    EXPECT_FALSE(v.mostrar_hs);
-    EXPECT_EQ(v.hs_timer, 0);
-    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(Titulo, OneFrameStepsAQuarterOfASecondAtMost) {
+    struct Caso {
+        uint32_t ms;
+        double dt;
+    };
+    const std::vector<Caso> casos{{200, 0.2}, {250, 0.25}, {251, 0.25}, {5000, 0.25}, {3600000, 0.25}};
+    for (const Caso& k : casos) {
+        VisitaTitulo v = visita();
+        frame(v);
+        const double t = v.t_global;
+        frame(v, {}, k.ms);
+        EXPECT_DOUBLE_EQ(v.dt, k.dt) << k.ms;
+        EXPECT_DOUBLE_EQ(v.t_global, t + k.dt) << k.ms;
+        frame(v);
+        EXPECT_TRUE(un_frame(v.dt)) << k.ms << " " << v.dt;  // the next frame has its own length again
+    }
 }
 
 TEST_F(Titulo, StartAndExitInputs) {
