@@ -1,4 +1,5 @@
 #include "title/pantalla_titulo.h"
+#include <algorithm>
 #include <cmath>
 #include "core/config.h"
 #include "core/pantallas.h"
@@ -14,6 +15,14 @@ Surface& pantalla_titulo_actual() {
     // Start-up always leaves the display full screen; this only mends a display that is not.
     if (!fullscreen) toggle_fullscreen();
     return pantalla_actual();
+}
+
+// A dialog's stay is not title time: the clock starts afresh when it returns.
+template <class F>
+auto dialogo(FrameClock& clock, const F& pantalla) {
+    auto r = pantalla();
+    clock.restart();
+    return r;
 }
 }  // namespace
 
@@ -44,7 +53,7 @@ void VisitaTitulo::paso_panel() {
 }
 
 bool VisitaTitulo::arrancar() {
-    const auto r = pantallas.menu_dificultad();
+    const auto r = dialogo(clock, pantallas.menu_dificultad);
     if (!r) {
         DIFICULTAD = std::monostate{};
         return false;
@@ -58,11 +67,11 @@ bool VisitaTitulo::arrancar() {
 bool VisitaTitulo::atender(const Event& e) {
     switch (e.type) {
     case EventType::Quit:
-        if (pantallas.pantalla_confirmacion_salida()) salir(0);
+        if (dialogo(clock, pantallas.pantalla_confirmacion_salida)) salir(0);
         return false;
     case EventType::KeyDown:
         if (e.key == KEY_ESCAPE) {
-            if (pantallas.pantalla_confirmacion_salida()) salir(0);
+            if (dialogo(clock, pantallas.pantalla_confirmacion_salida)) salir(0);
             return false;
         }
         return (e.key == KEY_SPACE || e.key == KEY_RETURN || e.key == KEY_KP_ENTER) && arrancar();
@@ -102,7 +111,7 @@ void VisitaTitulo::animar_y_dibujar() {
 }
 
 bool VisitaTitulo::frame() {
-    dt = clock.tick(60) / 1000.0;
+    dt = std::min(clock.tick(60) / 1000.0, dt_maximo);
     t_global += dt;
     hs_timer += dt;
     paso_panel();

@@ -20,6 +20,9 @@ class VisitaTitulo {
 public:
     static constexpr double hs_intervalo_espera = 15;
     static constexpr double hs_intervalo_visible = 5;
+    // The longest step one frame takes: a stall (a suspended machine) does not reach the attract
+    // sequence whole. The time in a dialog does not count at all.
+    static constexpr double dt_maximo = 0.25;
 
     // The entry: full screen, canvas, lettering, the music (a data file named `musica`,
     // looping), the attract records, the clock.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include "display/ventana.h"
 #include "platform/draw.h"
+#include "platform/numeric.h"
 
 namespace {
 constexpr int tam = 180;
@@ -30,7 +31,11 @@ void dibujar_fondo_rejilla(Surface& dest, double t) {
     const ColoresRejilla k = colores_rejilla(t);
     dest.fill(k.fondo);
     const Color c = linea_sobre_fondo(k.linea, k.fondo);
-    for (int x = -SCREEN_W; x < 2 * SCREEN_W; x += tam) {
+    // The lines stand on x = -SCREEN_W + 180 n. One of either family through x can reach the
+    // canvas, at some scroll offset, only for x in (-SCREEN_H - 180, SCREEN_W + 180): run over
+    // all of those, so that a canvas of any shape is covered.
+    const int desde = -SCREEN_W + tam * floordiv(SCREEN_W - SCREEN_H - tam, tam);
+    for (int x = desde; x < SCREEN_W + tam; x += tam) {
         draw_line(dest, c, PointF(x + k.dx, 0), PointF(x + k.dx + SCREEN_H, SCREEN_H), 3);
         draw_line(dest, c, PointF(x - k.dx, SCREEN_H), PointF(x - k.dx + SCREEN_H, 0), 3);
     }

@@ -127,9 +127,10 @@ TEST_F(Titulo, ThePanelShowsAfterFifteenSecondsForFiveWithOneChangeAFrame) {
         double timer_luego;
     };
     const std::vector<Caso> casos{
-        {false, 0, 14000, false, 14.0}, {false, 14.0, 1000, true, 0}, {false, 14.5, 1000, true, 0},
-        {true, 0, 4000, true, 4.0},     {true, 4.0, 1000, false, 0},  {true, 4.5, 1000, false, 0},
-        {false, 0, 60000, true, 0},     {true, 0, 60000, false, 0},
+        {false, 14.5, 250, false, 14.75}, {false, 14.75, 250, true, 0}, {false, 14.875, 250, true, 0},
+        {true, 4.5, 250, true, 4.75},     {true, 4.75, 250, false, 0},  {true, 4.875, 250, false, 0},
+        {false, 30, 16, true, 0},         {true, 30, 16, false, 0},
+        {false, 14.5, 60000, false, 14.75},  // a stall counts a quarter of a second
     };
     for (const Caso& k : casos) {
         VisitaTitulo v = visita();
@@ -142,29 +143,58 @@ TEST_F(Titulo, ThePanelShowsAfterFifteenSecondsForFiveWithOneChangeAFrame) {
     }
 }
 
-TEST_F(Titulo, TimeInADialogArrivesWholeInTheNextFrame) {
-    VisitaTitulo v = visita();
-    frame(v);
-    dialogo_ms = 20000;
-    menus = {std::nullopt};
-    frame(v, {Event::key_down(KEY_SPACE)});  // the menu is left with Escape after 20 s
-    EXPECT_EQ(llamadas, std::vector<std::string>{"menu"});
+// One frame at 60 per second: 16 or 17 ms.
+bool un_frame(double dt) { return dt == 0.016 || dt == 0.017; }
+
+TEST_F(Titulo, TimeInADialogStaysOutOfTheNextFrame) {
+    struct Caso {
+        Event e;
+        uint32_t ms;
+        const char* dialogo;
+    };
+    const std::vector<Caso> casos{
+        {Event::key_down(KEY_SPACE), 20000, "menu"},  // left with Escape
+        {Event::key_down(KEY_ESCAPE), 7000, "salir?"},  // answered "no"
+        {Event::quit(), 3600000, "salir?"},
+    };
+    for (const Caso& k : casos) {
+        llamadas.clear();
+        VisitaTitulo v = visita();
+        frame(v);
+        frame(v);
+        dialogo_ms = k.ms;
+        menus = {std::nullopt};
+        frame(v, {k.e});
+        EXPECT_EQ(llamadas, std::vector<std::string>{k.dialogo});
+        ASSERT_EQ(v.conejo.estado, CONEJO_ENTRANDO);
+        const double t = v.t_global, hs = v.hs_timer, x = v.conejo.x;
+        frame(v, {}, 0);  // no time after the dialog: the frame waits out its own length
+        EXPECT_TRUE(un_frame(v.dt)) << k.dialogo << " " << v.dt;
+        EXPECT_DOUBLE_EQ(v.t_global, t + v.dt) << k.dialogo;
+        EXPECT_DOUBLE_EQ(v.hs_timer, hs + v.dt) << k.dialogo;
+        EXPECT_FALSE(v.mostrar_hs) << k.dialogo;
+        EXPECT_DOUBLE_EQ(v.conejo.x, x + (504 - x) * 2 * v.dt) << k.dialogo;  // one step on its way in
+        EXPECT_TRUE(Mix_PlayingMusic()) << k.dialogo;
+    }
     EXPECT_TRUE(std::holds_alternative<std::monostate>(DIFICULTAD));
-    EXPECT_FALSE(v.mostrar_hs);
-    frame(v, {}, 0);  // no time passes after the dialog: the frame is the dialog's time alone
-    EXPECT_DOUBLE_EQ(v.dt, 20.0);
-    EXPECT_NEAR(v.t_global, 20.033, 1e-9);  // frames of 16 and 17 ms, then the dialog
-    EXPECT_TRUE(v.mostrar_hs);  // one change, the timer back to 0
-    EXPECT_EQ(v.hs_timer, 0);
-    // The exit question answered "no" leaves everything where it was but the clock.
-    const std::string fase = v.fase;
-    dialogo_ms = 7000;
-    frame(v, {Event::key_down(KEY_ESCAPE)});
-    frame(v, {}, 0);
-    EXPECT_DOUBLE_EQ(v.dt, 7.0);
-    EXPECT_FALSE(v.mostrar_hs);
-    EXPECT_EQ(v.hs_timer, 0);
-    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(Titulo, OneFrameStepsAQuarterOfASecondAtMost) {
+    struct Caso {
+        uint32_t ms;
+        double dt;
+    };
+    const std::vector<Caso> casos{{200, 0.2}, {250, 0.25}, {251, 0.25}, {5000, 0.25}, {3600000, 0.25}};
+    for (const Caso& k : casos) {
+        VisitaTitulo v = visita();
+        frame(v);
+        const double t = v.t_global;
+        frame(v, {}, k.ms);
+        EXPECT_DOUBLE_EQ(v.dt, k.dt) << k.ms;
+        EXPECT_DOUBLE_EQ(v.t_global, t + k.dt) << k.ms;
+        frame(v);
+        EXPECT_TRUE(un_frame(v.dt)) << k.ms << " " << v.dt;  // the next frame has its own length again
+    }
 }
 
 TEST_F(Titulo, StartAndExitInputs) {
@@ -336,19 +366,25 @@ namespace {
 
 // --- The lattice -------------------------------------------------------------------------
 
-// The lattice as the title paints it by the book: lines on their own transparent layer, blended
-// over the background in one copy.
-Surface rejilla_de_referencia(double t) {
+// The lattice as the title paints it by the book: the lines at x = -SCREEN_W + 180 n for x in
+// [desde, hasta), on their own transparent layer, blended over the background in one copy.
+Surface rejilla_de_referencia(double t, int desde, int hasta) {
     const ColoresRejilla k = colores_rejilla(t);
     Surface dest = Surface::opaque(SCREEN_W, SCREEN_H);
     dest.fill(k.fondo);
     Surface capa = Surface::with_alpha(SCREEN_W, SCREEN_H);
-    for (int x = -SCREEN_W; x < 2 * SCREEN_W; x += 180) {
+    for (int x = desde; x < hasta; x += 180) {
         draw_line(capa, k.linea, PointF(x + k.dx, 0), PointF(x + k.dx + SCREEN_H, SCREEN_H), 3);
         draw_line(capa, k.linea, PointF(x - k.dx, SCREEN_H), PointF(x - k.dx + SCREEN_H, 0), 3);
     }
     dest.blit(capa, 0, 0);
     return dest;
+}
+
+// Every line of the lattice: far more than can reach the canvas on either side.
+Surface rejilla_completa(double t) {
+    const int de_sobra = 180 * ((SCREEN_W + SCREEN_H) / 180 + 3);
+    return rejilla_de_referencia(t, -SCREEN_W - de_sobra, SCREEN_W + de_sobra);
 }
 
 TEST(TituloRejilla, ColoursAndScrollFollowTheClock) {
@@ -373,14 +409,14 @@ TEST(TituloRejilla, ColoursAndScrollFollowTheClock) {
     EXPECT_NE(colores_rejilla(3).fondo, colores_rejilla(0).fondo);
 }
 
-TEST(TituloRejilla, TheSamePixelsAsLinesBlendedFromTheirOwnLayer) {
-    for (auto [w, h] : {std::pair{1008, 672}, std::pair{300, 500}}) {
+TEST(TituloRejilla, TheSamePixelsAsEveryLineBlendedFromItsOwnLayer) {
+    for (auto [w, h] : {std::pair{1008, 672}, std::pair{300, 500}, std::pair{400, 400}}) {
         PantallaPrueba p(w, h);
         for (double t : {0.0, 1.0, 2.5, 7.3, 100.01}) {
             Surface canvas = Surface::opaque(w, h);
             canvas.fill(Color(1, 2, 3));  // nothing drawn before survives
             dibujar_fondo_rejilla(canvas, t);
-            const Surface ref = rejilla_de_referencia(t);
+            const Surface ref = rejilla_completa(t);
             int lineas = 0;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
@@ -388,6 +424,53 @@ TEST(TituloRejilla, TheSamePixelsAsLinesBlendedFromTheirOwnLayer) {
                     lineas += canvas.get(x, y) != colores_rejilla(t).fondo;
                 }
             EXPECT_GT(lineas, w * h / 50);
+        }
+    }
+}
+
+// Whether rows and columns [x0, x0 + lado) x [y0, y0 + lado) of s hold a run of 20 pixels
+// other than `fondo` along the diagonal (1, paso): a line of the family that runs that way
+// (a line of the other family crosses such a diagonal in 3 pixels at most).
+bool linea_en(const Surface& s, Color fondo, int x0, int y0, int lado, int paso) {
+    constexpr int run = 20;
+    for (int y = y0; y < y0 + lado; ++y)
+        for (int x = x0; x + run <= x0 + lado; ++x) {
+            const int y_fin = y + paso * (run - 1);
+            if (y_fin < y0 || y_fin >= y0 + lado) continue;
+            int k = 0;
+            while (k < run && s.get(x + k, y + paso * k) != fondo) ++k;
+            if (k == run) return true;
+        }
+    return false;
+}
+
+TEST(TituloRejilla, BothFamiliesReachEveryCornerOfAnyCanvas) {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1000, 1000}, std::pair{300, 1400}, std::pair{1920, 1080}}) {
+        PantallaPrueba p(w, h);
+        Surface canvas = Surface::opaque(w, h);
+        for (double t : {0.0, 0.75, 1.5, 2.99}) {  // scroll offsets 0, 45, 90, 179
+            dibujar_fondo_rejilla(canvas, t);
+            const Color fondo = colores_rejilla(t).fondo;
+            constexpr int lado = 120;
+            for (auto [x0, y0] : {std::pair{0, 0}, std::pair{w - lado, 0}, std::pair{0, h - lado}, std::pair{w - lado, h - lado}}) {
+                EXPECT_TRUE(linea_en(canvas, fondo, x0, y0, lado, 1)) << w << "x" << h << " t " << t << " down-right at " << x0 << "," << y0;
+                EXPECT_TRUE(linea_en(canvas, fondo, x0, y0, lado, -1)) << w << "x" << h << " t " << t << " up-right at " << x0 << "," << y0;
+            }
+        }
+    }
+}
+
+TEST(TituloRejilla, LandscapeCanvasesKeepTheLinesTheyAlwaysHad) {
+    // The lattice was once laid for x in [-SCREEN_W, 2 SCREEN_W), which covers a canvas wider
+    // than tall: there the pixels stay as they were.
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1008, 672}}) {
+        PantallaPrueba p(w, h);
+        Surface canvas = Surface::opaque(w, h);
+        for (double t : {0.0, 1.0, 2.99, 41.7}) {
+            dibujar_fondo_rejilla(canvas, t);
+            const Surface antes = rejilla_de_referencia(t, -w, 2 * w);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) ASSERT_EQ(canvas.get(x, y), antes.get(x, y)) << w << "x" << h << " t " << t << " at " << x << "," << y;
         }
     }
 }
