@@ -141,30 +141,37 @@ TEST(SurfaceBlit, BlendsByPixelAlphaTimesSurfaceAlpha) {
     }
 }
 
-// A display-sized blend is shared out in bands of rows: every pixel, band edges and the last
-// short band included, must still be the rounded mix of its own two pixels.
+// A display-sized blend goes four pixels at a time with a short tail at the row's end: every
+// pixel of both must still be the rounded mix of its own two pixels.
 TEST(SurfaceBlit, LargeBlendsMixEveryPixelExactly) {
-    constexpr int w = 700, h = 450;  // above the size at which rows are shared; 450 is no multiple of a band
+    constexpr int w = 703, h = 45;  // 703 leaves three pixels after the groups of four
     auto div255 = [](int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; };
-    for (bool per_pixel : {true, false}) {
-        SCOPED_TRACE(per_pixel ? "per-pixel alpha" : "surface alpha 77");
-        Surface src = per_pixel ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
+    struct Case {
+        const char* name;
+        bool per_pixel;
+        uint8_t surface_alpha;
+    };
+    for (const Case& c : {Case{"per-pixel alpha", true, 255}, Case{"surface alpha 77", false, 77},
+                          Case{"per-pixel alpha times surface alpha 77", true, 77}}) {
+        SCOPED_TRACE(c.name);
+        Surface src = c.per_pixel ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
         Surface dst = Surface::opaque(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 src.set(x, y, Color((x * 37 + y) % 256, (y * 11) % 256, (x ^ y) % 256, (x + 3 * y) % 256));
                 dst.set(x, y, Color((y * 53) % 256, (x * 29) % 256, (x + y) % 256));
             }
-        if (!per_pixel) src.set_alpha(77);
+        src.set_alpha(c.surface_alpha);
         Surface before = dst.copy();
         dst.blit(src, 0, 0);
         int wrong = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const Color s = src.get(x, y), d = before.get(x, y), got = dst.get(x, y);
-                const int a = per_pixel ? s.a : 77;
+                const int a = !c.per_pixel ? c.surface_alpha : c.surface_alpha == 255 ? s.a : div255(s.a * c.surface_alpha);
                 auto mix = [&](int cs, int cd) { return a == 0 ? cd : a == 255 ? cs : div255(cs * a + cd * (255 - a)); };
                 if (got != Color(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b))) ++wrong;
+                if ((dst.row(y)[x] >> 24) != 255) ++wrong;  // the unused top byte of the result stays 255
             }
         EXPECT_EQ(wrong, 0);
     }
