@@ -30,6 +30,10 @@ void recoger_superficie() {
 }  // namespace
 
 void iniciar_sdl() {
+    // SDL's own handlers would turn a signal into a window close, which the title answers with
+    // its exit question.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    atender_senales();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) != 0)
         fallo_fatal("cannot start SDL", SDL_GetError());
     if (TTF_Init() != 0) fallo_fatal("cannot start the font renderer", TTF_GetError());
@@ -135,6 +139,7 @@ void contar_frame() {
 }  // namespace
 
 void mostrar_pantalla() {
+    salir_si_senal();  // the screens that read no events show frames all the same
     if (!ventana) return;
     if (superficie_cambiada()) {
         // Drawn for a size the window no longer has: the next frame is drawn for the new one.

@@ -1,6 +1,7 @@
 #include "platform/events.h"
 #include <SDL.h>
 #include <deque>
+#include "platform/salida.h"
 
 constexpr bool igual(int32_t a, SDL_Keycode b) { return a == static_cast<int32_t>(b); }
 static_assert(igual(KEY_RETURN, SDLK_RETURN) && igual(KEY_ESCAPE, SDLK_ESCAPE) && igual(KEY_SPACE, SDLK_SPACE));
@@ -32,6 +33,7 @@ void seguir_mandos(const SDL_Event& e) {
 }  // namespace
 
 std::vector<Event> poll_events() {
+    salir_si_senal();
     auto& g = guion();
     if (g.activo) {
         if (g.frames.empty()) throw ScriptExhausted();
