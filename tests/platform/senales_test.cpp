@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
-#include <csignal>
 #include <string>
 #include <thread>
 
