@@ -27,9 +27,23 @@ void recoger_superficie() {
         sombra = true;
     }
 }
+
+void presentar() {
+    if (sombra) SDL_BlitSurface(pantalla.sdl(), nullptr, de_ventana, nullptr);
+    SDL_UpdateWindowSurface(ventana);
+}
+
+// The window is made hidden (abrir_ventana) and shown by its first mode change or frame.
+void destapar() {
+    if (SDL_GetWindowFlags(ventana) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(ventana);
+}
 }  // namespace
 
 void iniciar_sdl() {
+    // SDL's own handlers would turn a signal into a window close, which the title answers with
+    // its exit question.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    atender_senales();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) != 0)
         fallo_fatal("cannot start SDL", SDL_GetError());
     if (TTF_Init() != 0) fallo_fatal("cannot start the font renderer", TTF_GetError());
@@ -66,19 +80,31 @@ void elegir_presentacion() {
     if (!SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// After a mode change the window is shown (it is made hidden) and painted black at once: a
+// window manager's resize would otherwise show the window system's background until the next
+// frame is drawn.
+static void en_negro() {
+    destapar();
+    recoger_superficie();
+    pantalla.fill(Color(0, 0, 0));
+    presentar();
+}
+
 void abrir_ventana(int w, int h) {
     if (!ventana) {
         elegir_presentacion();
-        ventana = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+        // Hidden until its first mode change or frame: what is first shown is the final size.
+        ventana = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
         if (!ventana) fallo_fatal("cannot open the window", SDL_GetError());
-    } else {
-        SDL_SetWindowFullscreen(ventana, 0);
-        SDL_SetWindowBordered(ventana, SDL_TRUE);
-        SDL_SetWindowSize(ventana, w, h);
-        SDL_SetWindowPosition(ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        esperar_tamano(w, h);
+        recoger_superficie();
+        return;
     }
-    recoger_superficie();
+    SDL_SetWindowFullscreen(ventana, 0);
+    SDL_SetWindowBordered(ventana, SDL_TRUE);
+    SDL_SetWindowSize(ventana, w, h);
+    SDL_SetWindowPosition(ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    esperar_tamano(w, h);
+    en_negro();
 }
 
 void poner_pantalla_completa(bool on) {
@@ -98,7 +124,7 @@ void poner_pantalla_completa(bool on) {
         fallo_fatal("cannot switch to full screen", SDL_GetError());
     if (cubrir) esperar_tamano(zona.w, zona.h);
     if (!on) SDL_SetWindowBordered(ventana, SDL_TRUE);
-    recoger_superficie();
+    en_negro();
 }
 
 // The window surface is remade (and the old one freed) when the window's size changes, which a
@@ -135,14 +161,15 @@ void contar_frame() {
 }  // namespace
 
 void mostrar_pantalla() {
+    salir_si_senal();  // the screens that read no events show frames all the same
     if (!ventana) return;
+    destapar();
     if (superficie_cambiada()) {
         // Drawn for a size the window no longer has: the next frame is drawn for the new one.
         recoger_superficie();
         return;
     }
-    if (sombra) SDL_BlitSurface(pantalla.sdl(), nullptr, de_ventana, nullptr);
-    SDL_UpdateWindowSurface(ventana);
+    presentar();
     contar_frame();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/events.h"
 #include <SDL.h>
 #include <deque>
+#include "platform/salida.h"
 
 constexpr bool igual(int32_t a, SDL_Keycode b) { return a == static_cast<int32_t>(b); }
 static_assert(igual(KEY_RETURN, SDLK_RETURN) && igual(KEY_ESCAPE, SDLK_ESCAPE) && igual(KEY_SPACE, SDLK_SPACE));
@@ -22,9 +23,17 @@ Guion& guion() { static Guion g; return g; }
 
 int hat_x(Uint8 v) { return (v & SDL_HAT_RIGHT) ? 1 : (v & SDL_HAT_LEFT) ? -1 : 0; }
 int hat_y(Uint8 v) { return (v & SDL_HAT_UP) ? 1 : (v & SDL_HAT_DOWN) ? -1 : 0; }
+
+// A pad that goes is closed at once; one that comes is opened when none is held, so that play
+// does not wait for the next dialog to hear it.
+void seguir_mandos(const SDL_Event& e) {
+    if (e.type == SDL_JOYDEVICEREMOVED && mando && e.jdevice.which == SDL_JoystickInstanceID(mando)) close_joystick();
+    if (e.type == SDL_JOYDEVICEADDED && !mando) open_joystick();
+}
 }  // namespace
 
 std::vector<Event> poll_events() {
+    salir_si_senal();
     auto& g = guion();
     if (g.activo) {
         if (g.frames.empty()) throw ScriptExhausted();
@@ -48,6 +57,8 @@ std::vector<Event> poll_events() {
         case SDL_JOYAXISMOTION:
             out.push_back(Event::joy_axis(e.jaxis.axis, e.jaxis.value / 32768.0));
             break;
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED: seguir_mandos(e); break;
         default: break;
         }
     }
@@ -64,8 +75,12 @@ bool key_held(int32_t key) {
 }
 
 bool open_joystick() {
-    if (mando) return true;
     if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0 && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
+    // The handle held may be of a pad that was unplugged since, and device 0 another one.
+    if (mando && SDL_JoystickGetAttached(mando) && SDL_NumJoysticks() > 0 &&
+        SDL_JoystickInstanceID(mando) == SDL_JoystickGetDeviceInstanceID(0))
+        return true;
+    close_joystick();
     if (SDL_NumJoysticks() < 1) return false;
     mando = SDL_JoystickOpen(0);
     return mando != nullptr;

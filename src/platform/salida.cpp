@@ -1,5 +1,7 @@
 #include "platform/salida.h"
 #include <SDL.h>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +12,10 @@ std::vector<std::function<void()>>& hooks() {
     return h;
 }
 bool interceptado = false;
+
+std::atomic<int> senal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
+void al_recibir_senal(int s) { senal.store(s, std::memory_order_relaxed); }
 }  // namespace
 
 void on_salir(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
@@ -23,6 +29,18 @@ void salir(int status) {
     SDL_Quit();
     std::fflush(stdout);
     std::exit(status);
+}
+
+void atender_senales() {
+    struct sigaction sa {};
+    sa.sa_handler = al_recibir_senal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    for (int s : {SIGINT, SIGTERM}) sigaction(s, &sa, nullptr);
+}
+
+void salir_si_senal() {
+    if (senal.exchange(0, std::memory_order_relaxed) != 0) salir(0);
 }
 
 void fallo_fatal(const std::string& que, const std::string& por_que) {

@@ -11,6 +11,12 @@
 // Hooks run by salir, last added first.
 void on_salir(std::function<void()> hook);
 
+// SIGINT and SIGTERM only raise a flag; salir_si_senal, which every loop reaches through its
+// events and its frames, ends the program with status 0 as a window close in play does. A second
+// signal while the first waits ends the process at once.
+void atender_senales();
+void salir_si_senal();
+
 struct ExitCalled : std::runtime_error {
     int status;
     explicit ExitCalled(int s) : std::runtime_error("exit " + std::to_string(s)), status(s) {}

@@ -70,4 +70,50 @@ TEST(PantallaCompleta, TheSurfaceFollowsTheWindowEitherWay) {
     EXPECT_EQ(superficie_pantalla().h(), 200);
 }
 
+// The game's one window; SDL numbers windows from 1.
+SDL_Window* la_ventana() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
+bool oculta() { return (SDL_GetWindowFlags(la_ventana()) & SDL_WINDOW_HIDDEN) != 0; }
+
+bool toda_negra(Surface& s) {
+    for (auto [x, y] : {std::pair{0, 0}, {s.w() - 1, 0}, {0, s.h() - 1}, {s.w() - 1, s.h() - 1}, {s.w() / 2, s.h() / 2}})
+        if (s.get(x, y) != Color(0, 0, 0)) return false;
+    return true;
+}
+
+// Nothing shows before the window has its size and a picture: first the mode change, then black.
+TEST(PantallaCompleta, TheWindowIsFirstShownFullSizeAndBlack) {
+    iniciar_sdl();
+    if (superficie_pantalla().sdl()) GTEST_SKIP() << "needs a process without a window yet";
+    abrir_ventana(320, 200);
+    ASSERT_NE(la_ventana(), nullptr);
+    EXPECT_TRUE(oculta()) << "shown at its start size";
+    struct Paso {
+        const char* que;
+        void (*hacer)();
+    };
+    for (const Paso& p : {Paso{"to full screen", [] { poner_pantalla_completa(true); }},
+                          Paso{"full screen again, same size", [] { poner_pantalla_completa(true); }},
+                          Paso{"back to a window", [] { abrir_ventana(320, 200); }}}) {
+        SCOPED_TRACE(p.que);
+        superficie_pantalla().fill(Color(255, 255, 255));  // a frame of before
+        p.hacer();
+        EXPECT_FALSE(oculta());
+        EXPECT_TRUE(toda_negra(superficie_pantalla()));
+    }
+}
+
+TEST(PantallaCompleta, AFrameShowsAWindowThatNoModeChangeShowed) {
+    iniciar_sdl();
+    if (superficie_pantalla().sdl()) GTEST_SKIP() << "needs a process without a window yet";
+    abrir_ventana(320, 200);
+    ASSERT_TRUE(oculta());
+    mostrar_pantalla();
+    EXPECT_FALSE(oculta());
+}
+
 }  // namespace
