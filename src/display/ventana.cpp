@@ -83,13 +83,23 @@ void render_final() {
         Composicion k = calcular_composicion(SCREEN_W, SCREEN_H);
         Rect juego{k.juego.x + dx, k.juego.y + dy, k.juego.w, k.juego.h};
         Rect panel{k.panel.x + dx, k.panel.y + dy, k.panel.w, k.panel.h};
-        negro_alrededor(pantalla, juego, panel);
+        // Play shows frame after frame on the window with nothing else drawn between: the black
+        // around the picture is still there unless the picture moved or another frame was shown.
+        static struct {
+            unsigned cambios = ~0u;
+            Rect juego, panel;
+        } ultimo;
+        const bool ventana = &pantalla == &superficie_pantalla();
+        if (!ventana || ultimo.cambios != cambios_de_pantalla() || !(ultimo.juego == juego) || !(ultimo.panel == panel))
+            negro_alrededor(pantalla, juego, panel);
         smooth_scale_onto(surface_game, pantalla, juego);
         smooth_scale_onto(surface_hud, pantalla, panel);
-    } else {
-        pantalla.blit(surface_game, dx, dy);
-        pantalla.blit(surface_hud, GAME_W + dx, dy);
+        mostrar_pantalla();
+        ultimo = {ventana ? cambios_de_pantalla() : ~0u, juego, panel};
+        return;
     }
+    pantalla.blit(surface_game, dx, dy);
+    pantalla.blit(surface_hud, GAME_W + dx, dy);
     mostrar_pantalla();
 }
 

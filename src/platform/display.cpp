@@ -14,11 +14,13 @@ SDL_Window* ventana = nullptr;
 Surface pantalla;   // borrowed window surface, or our own shadow when its layout differs
 bool sombra = false;
 SDL_Surface* de_ventana = nullptr;  // the window surface that pantalla stands for
+unsigned cambios = 0;                // see cambios_de_pantalla
 
 void recoger_superficie() {
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
     if (!ws) fallo_fatal("cannot get the display surface", SDL_GetError());
     de_ventana = ws;
+    ++cambios;
     if (ws->format->format == SDL_PIXELFORMAT_RGB888 || ws->format->format == SDL_PIXELFORMAT_ARGB8888) {
         pantalla = Surface::borrow(ws);
         sombra = false;
@@ -29,6 +31,7 @@ void recoger_superficie() {
 }
 
 void presentar() {
+    ++cambios;
     if (sombra) SDL_BlitSurface(pantalla.sdl(), nullptr, de_ventana, nullptr);
     SDL_UpdateWindowSurface(ventana);
 }
@@ -133,6 +136,8 @@ static bool superficie_cambiada() {
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
     return ws != de_ventana || !ws || ws->w != pantalla.w() || ws->h != pantalla.h();
 }
+
+unsigned cambios_de_pantalla() { return cambios; }
 
 Surface& superficie_pantalla() {
     // Follow the window, so that every frame is drawn for what is really shown.

@@ -16,6 +16,9 @@ Surface& superficie_pantalla();
 // Shows the display surface; a frame drawn for a size the window no longer has is dropped.
 // Counts the frames shown and prints them each second on standard error when TRUSQUELO_FPS is set.
 void mostrar_pantalla();
+// Counts every frame shown and every display surface fetched: while it stands still, the display
+// holds what the last caller drew and showed.
+unsigned cambios_de_pantalla();
 void mostrar_cursor(bool on);
 void cerrar_sdl();
 // Loads a PNG with its alpha channel; ends the program with a message when it cannot.

@@ -362,4 +362,44 @@ TEST(Ventana, AWindowResizedBehindOurBackIsComposedForItsNewSize) {
     screen = nullptr;
 }
 
+// Play leaves the black around the picture alone from frame to frame; anything else shown on the
+// window in between, or a shake, has it painted again.
+TEST(Ventana, BlackAroundThePictureAfterAnyOtherFrame) {
+    iniciar_sdl();
+    SCREEN_W = GAME_W + HUD_W;
+    SCREEN_H = GAME_H;
+    init_render();
+    surface_game.fill(Color{200, 10, 10});
+    surface_hud.fill(Color{10, 10, 200});
+    SDL_SetWindowSize(la_ventana(), 1600, 700);  // bars left and right of the picture
+    fullscreen = true;
+    TEMBLOR_FRAMES = 0;
+    render_final();
+    ASSERT_EQ(screen->w(), 1600);
+    const Composicion k = calcular_composicion(1600, 700);
+    ASSERT_GT(k.juego.x, 6);
+    const Color blanco{255, 255, 255};
+    auto negro_a_los_lados = [&] {
+        return screen->get(0, 350) == NEGRO && screen->get(k.juego.x - 1, 10) == NEGRO &&
+               screen->get(1599, 699) == NEGRO && screen->get(k.panel.x + k.panel.w, 0) == NEGRO;
+    };
+    EXPECT_TRUE(negro_a_los_lados());
+    render_final();
+    EXPECT_TRUE(negro_a_los_lados());
+
+    screen->fill(blanco);  // another screen's frame, shown
+    mostrar_pantalla();
+    render_final();
+    EXPECT_TRUE(negro_a_los_lados());
+
+    render_final();
+    TEMBLOR_FRAMES = 1;  // the shaken picture moves: the strip it leaves is black again
+    render_final();
+    render_final();
+    EXPECT_TRUE(negro_a_los_lados());
+    for (int y = 0; y < 700; y += 7) EXPECT_EQ(screen->get(k.juego.x - 1, y), NEGRO) << y;
+    fullscreen = false;
+    screen = nullptr;
+}
+
 }  // namespace
