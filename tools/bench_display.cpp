@@ -9,6 +9,7 @@
 #include "display/ventana.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
+#include "platform/display.h"
 #include "registro.h"
 #include "un_nucleo.h"
 
@@ -51,17 +52,19 @@ void frente_a_libyuv(int w, int h) {
 }
 
 void componer(int w, int h, double limite) {
-    auto pantalla = std::make_shared<Surface>();
     bench_cases().push_back(BenchCase{
         "render_final full screen " + std::to_string(w) + "x" + std::to_string(h),
         [=] {
-            *pantalla = Surface::opaque(w, h);
+            // Composed onto the window's own surface, as in play, where the black around the
+            // picture stays from frame to frame.
+            iniciar_sdl();
+            abrir_ventana(w, h);
             surface_game = Surface::opaque(GAME_W, GAME_H);
             surface_hud = Surface::opaque(HUD_W, GAME_H);
             for (int y = 0; y < GAME_H; ++y)
                 for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x ^ y) % 256));
             surface_hud.fill(Color(30, 30, 40));
-            screen = pantalla.get();
+            screen = &superficie_pantalla();
             SCREEN_W = w;
             SCREEN_H = h;
             fullscreen = true;
