@@ -1,9 +1,10 @@
 // trusquelo-bench: times registered cases, prints the median of repeated runs in ms.
 //   trusquelo-bench [FILTER]   runs the cases whose name contains FILTER
+// Each line gives the median wall time and the mean processor time of all the process's threads.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include "registro.h"
 
@@ -12,16 +13,24 @@ std::vector<BenchCase>& bench_cases() {
     return v;
 }
 
-double median_ms(const BenchCase& c) {
+namespace {
+double ms_of(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+}  // namespace
+
+Timing time_case(const BenchCase& c) {
     std::vector<double> t;
+    const double cpu0 = ms_of(CLOCK_PROCESS_CPUTIME_ID);
     for (int i = 0; i < c.repeats; ++i) {
-        auto a = std::chrono::steady_clock::now();
+        const double a = ms_of(CLOCK_MONOTONIC);
         c.run();
-        auto b = std::chrono::steady_clock::now();
-        t.push_back(std::chrono::duration<double, std::milli>(b - a).count());
+        t.push_back(ms_of(CLOCK_MONOTONIC) - a);
     }
     std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return Timing{t[t.size() / 2], (ms_of(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / c.repeats};
 }
 
 int main(int argc, char** argv) {
@@ -31,9 +40,10 @@ int main(int argc, char** argv) {
     for (auto& c : bench_cases()) {
         if (c.name.find(filtro) == std::string::npos) continue;
         if (c.setup) c.setup();
-        double ms = median_ms(c);
-        std::printf("%-50s %10.3f ms (median of %d)\n", c.name.c_str(), ms, c.repeats);
-        if (c.report) c.report(ms);
+        const Timing t = time_case(c);
+        std::printf("%-50s %10.3f ms (median of %d; %.3f ms of CPU a run)\n", c.name.c_str(), t.wall_ms, c.repeats,
+                    t.cpu_ms);
+        if (c.report) c.report(t.wall_ms);
         std::fflush(stdout);
     }
     return 0;

@@ -1,4 +1,5 @@
 // Composition of a frame onto full-screen displays, and a level's picture.
+#include <libyuv/scale_argb.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,11 +10,44 @@
 #include "maze/mapa.h"
 #include "maze/nivel.h"
 #include "registro.h"
+#include "un_nucleo.h"
 
 namespace {
 
 void objetivo(double ms, double limite) {
     std::printf("  goal: under %g ms %s\n", limite, ms < limite ? "ok" : "MISSED");
+}
+
+// The game view and the panel side by side: the picture render_final scales.
+Surface marco_entero() {
+    Surface m = Surface::opaque(GAME_W + HUD_W, GAME_H);
+    m.blit(surface_game, 0, 0);
+    m.blit(surface_hud, GAME_W, 0);
+    return m;
+}
+
+// render_final against libyuv's own bilinear scale of the same picture to the same size, both
+// on one core: what the composition costs beyond the scaling itself.
+void frente_a_libyuv(int w, int h) {
+    const Composicion k = calcular_composicion(w, h);
+    const int dw = k.juego.w + k.panel.w, dh = k.panel.h;
+    const Surface fuente = marco_entero();
+    Surface destino = Surface::opaque(dw, dh);
+    const UnNucleo pin;
+    const double propio = time_case(BenchCase{"", nullptr, [] { render_final(); }, 60, nullptr}).wall_ms;
+    const double yuv = time_case(BenchCase{"", nullptr,
+                                           [&] {
+                                               libyuv::ARGBScale(reinterpret_cast<const uint8_t*>(fuente.row(0)),
+                                                                 fuente.w() * 4, fuente.w(), fuente.h(),
+                                                                 reinterpret_cast<uint8_t*>(destino.row(0)), dw * 4,
+                                                                 dw, dh, libyuv::kFilterBilinear);
+                                           },
+                                           60, nullptr})
+                           .wall_ms;
+    std::printf("  on core %d: render_final %.3f ms, libyuv ARGBScale %dx%d -> %dx%d %.3f ms: %.2fx "
+                "(goal: at most 1.5x) %s\n",
+                pin.nucleo(), propio, fuente.w(), fuente.h(), dw, dh, yuv, propio / yuv,
+                propio <= 1.5 * yuv ? "ok" : "MISSED");
 }
 
 void componer(int w, int h, double limite) {
@@ -31,10 +65,13 @@ void componer(int w, int h, double limite) {
             SCREEN_W = w;
             SCREEN_H = h;
             fullscreen = true;
-            render_final();  // the first call makes the scaled surfaces
+            render_final();
         },
         [] { render_final(); },
-        60, [=](double ms) { objetivo(ms, limite); }});
+        60, [=](double ms) {
+            objetivo(ms, limite);
+            frente_a_libyuv(w, h);
+        }});
 }
 
 // A level's picture: readying it (the random draws of its textures and river tiles), the

@@ -32,6 +32,11 @@ struct BenchCase {
     std::function<void(double)> report;   // called with the median in ms (may be empty)
 };
 std::vector<BenchCase>& bench_cases();
+// A case's median wall time over its repeats, and the mean processor time (all threads) of one run.
+struct Timing {
+    double wall_ms = 0, cpu_ms = 0;
+};
+Timing time_case(const BenchCase& c);
 struct RegistrarBench {
     explicit RegistrarBench(BenchCase c) { bench_cases().push_back(std::move(c)); }
 };

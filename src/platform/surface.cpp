@@ -6,7 +6,9 @@
 #include <cstring>
 #include <numbers>
 #include <string>
-#include "platform/row_pool.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include "platform/salida.h"
 
 namespace {
@@ -31,6 +33,47 @@ inline uint32_t mix_opaque(uint32_t s, uint32_t d, uint32_t sa) {
     uint32_t g = ((s >> 8) & 255u) * sa + ((d >> 8) & 255u) * da + 128u;
     g = ((g + (g >> 8)) >> 8) & 255u;
     return kTop | rb | (g << 8);
+}
+
+// Source over an opaque row, pixel by pixel with weight sa = its alpha times the surface alpha
+// (0..255): each colour byte becomes div255(s sa + d (255 - sa)), which leaves d at sa 0 and
+// gives s at 255, so no pixel needs a branch. Every sum fits 16 bits (at most 65407), so four
+// pixels go through SSE2's eight 16-bit lanes at once; the top byte comes out 255 from 255 on
+// both sides.
+void over_opaque_row(const uint32_t* src, uint32_t* dst, int n, bool per_pixel, uint32_t surface_alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i top = _mm_set1_epi32(int(kTop)), zero = _mm_setzero_si128();
+    const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255), surf = _mm_set1_epi32(int(surface_alpha));
+    auto div255_16 = [&](__m128i x) {
+        x = _mm_add_epi16(x, c128);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    // Two pixels widened to 16-bit lanes, mixed with their weights (each repeated four times).
+    auto mix = [&](__m128i s16, __m128i d16, __m128i a16) {
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16)));
+        return div255_16(x);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i dp = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), top);
+        __m128i a = surf;  // one weight in the low half of each pixel's 32 bits
+        if (per_pixel) {
+            a = _mm_srli_epi32(sp, 24);
+            if (surface_alpha != 255) a = div255_16(_mm_mullo_epi16(a, surf));
+        }
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i s = _mm_or_si128(sp, top);
+        const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(dp, zero), _mm_unpacklo_epi32(a, a));
+        const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(dp, zero), _mm_unpackhi_epi32(a, a));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t sa = per_pixel ? (surface_alpha == 255 ? src[i] >> 24 : div255((src[i] >> 24) * surface_alpha))
+                                      : surface_alpha;
+        dst[i] = mix_opaque(src[i], dst[i], sa);
+    }
 }
 
 // Source over a pixel with its own alpha: colours weighted by each side's share of the result.
@@ -196,33 +239,22 @@ void Surface::blit(const Surface& src, double fx, double fy, Rect sr) {
     const int sx0 = sr.x + (dr.x - dx), sy0 = sr.y + (dr.y - dy);
     const uint32_t sa_surf = src.alpha();
     const bool per_pixel = src.has_alpha();
-    auto rows = [&](int j0, int j1) {
-        for (int j = j0; j < j1; ++j) {
-            const uint32_t* s = src.row(sy0 + j) + sx0;
-            uint32_t* d = row(dr.y + j) + dr.x;
-            if (!per_pixel && sa_surf == 255) {
-                for (int i = 0; i < dr.w; ++i) d[i] = s[i] | kTop;
-            } else if (!per_pixel && !alpha_) {
-                for (int i = 0; i < dr.w; ++i) d[i] = mix_opaque(s[i], d[i], sa_surf);
-            } else {
-                for (int i = 0; i < dr.w; ++i) {
-                    const uint32_t pa = per_pixel ? (s[i] >> 24) : 255;
-                    const uint32_t sa = sa_surf == 255 ? pa : div255(pa * sa_surf);
-                    if (sa == 0) continue;
-                    if (sa == 255) d[i] = s[i] | kTop;
-                    else d[i] = alpha_ ? mix_over(s[i], d[i], sa) : mix_opaque(s[i], d[i], sa);
-                }
+    for (int j = 0; j < dr.h; ++j) {
+        const uint32_t* s = src.row(sy0 + j) + sx0;
+        uint32_t* d = row(dr.y + j) + dr.x;
+        if (!per_pixel && sa_surf == 255) {
+            for (int i = 0; i < dr.w; ++i) d[i] = s[i] | kTop;
+        } else if (!alpha_) {
+            over_opaque_row(s, d, dr.w, per_pixel, sa_surf);
+        } else {
+            for (int i = 0; i < dr.w; ++i) {
+                const uint32_t pa = per_pixel ? (s[i] >> 24) : 255;
+                const uint32_t sa = sa_surf == 255 ? pa : div255(pa * sa_surf);
+                if (sa == 0) continue;
+                d[i] = sa == 255 ? s[i] | kTop : mix_over(s[i], d[i], sa);
             }
         }
-    };
-    // Whole-display blends (veils, fades) share their rows with the pool; small copies stay here.
-    constexpr int kBanda = 64;
-    if (int64_t(dr.w) * dr.h < (1 << 18)) {
-        rows(0, dr.h);
-        return;
     }
-    const int bandas = (dr.h + kBanda - 1) / kBanda;
-    RowPool::get().run(bandas, [&](int b) { rows(b * kBanda, std::min(dr.h, (b + 1) * kBanda)); });
 }
 
 Surface Surface::copy() const {

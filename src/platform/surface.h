@@ -1,6 +1,7 @@
 #pragma once
 // Pixel surfaces. Every surface is 32 bits per pixel laid out 0xAARRGGBB: an opaque
-// surface ignores (and keeps at 255) the top byte, a surface with per-pixel alpha uses it.
+// surface ignores the top byte (reads it as 255, whatever it holds), a surface with per-pixel
+// alpha uses it.
 #include <cstdint>
 #include <memory>
 #include "platform/color.h"

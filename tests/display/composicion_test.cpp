@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "escalado.h"
 
 void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.x << ", " << r.y << ", " << r.w << "x" << r.h << ")";
@@ -140,11 +141,11 @@ TEST_F(RenderFinal, FullScreenPlacesBothOnBlack) {
     usar(1024, 768, true);
     render_final();
     EXPECT_EQ(pantalla.get(0, 47), NEGRO);        // above the game view
-    EXPECT_EQ(pantalla.get(0, 48), kJuego);
-    EXPECT_EQ(pantalla.get(895, 719), kJuego);
+    EXPECT_TRUE(casi(pantalla.get(0, 48), kJuego));
+    EXPECT_TRUE(casi(pantalla.get(895, 719), kJuego));
     EXPECT_EQ(pantalla.get(0, 720), NEGRO);       // below it
-    EXPECT_EQ(pantalla.get(896, 0), kPanel);
-    EXPECT_EQ(pantalla.get(1023, 767), kPanel);
+    EXPECT_TRUE(casi(pantalla.get(896, 0), kPanel));
+    EXPECT_TRUE(casi(pantalla.get(1023, 767), kPanel));
 }
 
 TEST_F(RenderFinal, ShakeMovesBothCopiesAlikeAndLeavesNoTrail) {
@@ -158,11 +159,11 @@ TEST_F(RenderFinal, ShakeMovesBothCopiesAlikeAndLeavesNoTrail) {
     render_final();
     EXPECT_EQ(TEMBLOR_FRAMES, 0);
     const int gx = 150 + ex, px = 1590 + ex;
-    EXPECT_EQ(pantalla.get(gx, 540), kJuego);
+    EXPECT_TRUE(casi(pantalla.get(gx, 540), kJuego));
     EXPECT_EQ(pantalla.get(gx - 1, 540), NEGRO);
-    EXPECT_EQ(pantalla.get(px - 1, 540), kJuego);
-    EXPECT_EQ(pantalla.get(px, 540), kPanel);
-    EXPECT_EQ(pantalla.get(px + 179, 540), kPanel);
+    EXPECT_TRUE(casi(pantalla.get(px - 1, 540), kJuego));
+    EXPECT_TRUE(casi(pantalla.get(px, 540), kPanel));
+    EXPECT_TRUE(casi(pantalla.get(px + 179, 540), kPanel));
     EXPECT_EQ(pantalla.get(px + 180, 540), NEGRO);
     // The strip the shift uncovers is black again, not the previous frame.
     int borde_y = ey > 0 ? 0 : 1079;
@@ -355,8 +356,8 @@ TEST(Ventana, AWindowResizedBehindOurBackIsComposedForItsNewSize) {
     ASSERT_EQ(screen->h(), 500);
     const Composicion k = calcular_composicion(800, 500);
     ASSERT_LE(k.panel.x + k.panel.w, 800);
-    EXPECT_EQ(screen->get(k.juego.x + 1, k.juego.y + k.juego.h / 2), (Color{200, 10, 10}));
-    EXPECT_EQ(screen->get(k.panel.x + k.panel.w - 1, 499), (Color{10, 10, 200}));
+    EXPECT_TRUE(casi(screen->get(k.juego.x + 1, k.juego.y + k.juego.h / 2), Color{200, 10, 10}));
+    EXPECT_TRUE(casi(screen->get(k.panel.x + k.panel.w - 1, 499), Color{10, 10, 200}));
     fullscreen = false;
     screen = nullptr;
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
+#include "escalado.h"
 #include "platform/surface.h"
 
 namespace {
@@ -137,30 +141,37 @@ TEST(SurfaceBlit, BlendsByPixelAlphaTimesSurfaceAlpha) {
     }
 }
 
-// A display-sized blend is shared out in bands of rows: every pixel, band edges and the last
-// short band included, must still be the rounded mix of its own two pixels.
+// A display-sized blend goes four pixels at a time with a short tail at the row's end: every
+// pixel of both must still be the rounded mix of its own two pixels.
 TEST(SurfaceBlit, LargeBlendsMixEveryPixelExactly) {
-    constexpr int w = 700, h = 450;  // above the size at which rows are shared; 450 is no multiple of a band
+    constexpr int w = 703, h = 45;  // 703 leaves three pixels after the groups of four
     auto div255 = [](int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; };
-    for (bool per_pixel : {true, false}) {
-        SCOPED_TRACE(per_pixel ? "per-pixel alpha" : "surface alpha 77");
-        Surface src = per_pixel ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
+    struct Case {
+        const char* name;
+        bool per_pixel;
+        uint8_t surface_alpha;
+    };
+    for (const Case& c : {Case{"per-pixel alpha", true, 255}, Case{"surface alpha 77", false, 77},
+                          Case{"per-pixel alpha times surface alpha 77", true, 77}}) {
+        SCOPED_TRACE(c.name);
+        Surface src = c.per_pixel ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
         Surface dst = Surface::opaque(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 src.set(x, y, Color((x * 37 + y) % 256, (y * 11) % 256, (x ^ y) % 256, (x + 3 * y) % 256));
                 dst.set(x, y, Color((y * 53) % 256, (x * 29) % 256, (x + y) % 256));
             }
-        if (!per_pixel) src.set_alpha(77);
+        src.set_alpha(c.surface_alpha);
         Surface before = dst.copy();
         dst.blit(src, 0, 0);
         int wrong = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const Color s = src.get(x, y), d = before.get(x, y), got = dst.get(x, y);
-                const int a = per_pixel ? s.a : 77;
+                const int a = !c.per_pixel ? c.surface_alpha : c.surface_alpha == 255 ? s.a : div255(s.a * c.surface_alpha);
                 auto mix = [&](int cs, int cd) { return a == 0 ? cd : a == 255 ? cs : div255(cs * a + cd * (255 - a)); };
                 if (got != Color(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b))) ++wrong;
+                if ((dst.row(y)[x] >> 24) != 255) ++wrong;  // the unused top byte of the result stays 255
             }
         EXPECT_EQ(wrong, 0);
     }
@@ -268,7 +279,6 @@ TEST(SurfaceScale, SameSizeIsACopy) {
 }
 
 TEST(SurfaceScale, TwoColourSplitKeepsItsColoursAtTheEnds) {
-    // Large enough to be shared among the worker threads.
     for (auto [w, h] : {std::pair{8, 4}, std::pair{1440, 1080}}) {
         SCOPED_TRACE(w);
         Surface src = Surface::opaque(8, 4);
@@ -278,8 +288,8 @@ TEST(SurfaceScale, TwoColourSplitKeepsItsColoursAtTheEnds) {
         ASSERT_EQ(s.w(), w * 4);
         ASSERT_EQ(s.h(), h);
         for (int y = 0; y < h; ++y) {
-            ASSERT_EQ(s.get(0, y), Color(255, 0, 0)) << y;
-            ASSERT_EQ(s.get(s.w() - 1, y), Color(0, 0, 255)) << y;
+            ASSERT_TRUE(casi(s.get(0, y), Color(255, 0, 0))) << y;
+            ASSERT_TRUE(casi(s.get(s.w() - 1, y), Color(0, 0, 255))) << y;
         }
         // Smooth, not nearest: the seam holds a mix.
         Color mid = s.get(s.w() / 2, h / 2);
@@ -288,17 +298,82 @@ TEST(SurfaceScale, TwoColourSplitKeepsItsColoursAtTheEnds) {
     }
 }
 
-TEST(SurfaceScale, WeightsFollowPixelCentres) {
+// Where each output pixel samples its source: enlarged, the outermost output pixels sit on the
+// outermost source pixels and the rest are spread evenly between; shrunk, pixel centres line up.
+double sample_at(int d, int n_src, int n_dst) {
+    if (n_src == 1) return 0;
+    if (n_dst > n_src) return double(d) * (n_src - 1) / (n_dst - 1);
+    return std::clamp((d + 0.5) * n_src / n_dst - 0.5, 0.0, double(n_src - 1));
+}
+
+// The textbook bilinear mix of the four source pixels around each sample, in real numbers.
+Surface reference_bilinear(const Surface& src, int w, int h) {
+    Surface out = src.has_alpha() ? Surface::with_alpha(w, h) : Surface::opaque(w, h);
+    for (int y = 0; y < h; ++y) {
+        const double py = sample_at(y, src.h(), h);
+        const int y0 = int(py), y1 = std::min(y0 + 1, src.h() - 1);
+        const double fy = py - y0;
+        for (int x = 0; x < w; ++x) {
+            const double px = sample_at(x, src.w(), w);
+            const int x0 = int(px), x1 = std::min(x0 + 1, src.w() - 1);
+            const double fx = px - x0;
+            const Color a = src.get(x0, y0), b = src.get(x1, y0), c = src.get(x0, y1), d = src.get(x1, y1);
+            auto mix = [&](uint8_t Color::*ch) {
+                const double top = a.*ch * (1 - fx) + b.*ch * fx, bottom = c.*ch * (1 - fx) + d.*ch * fx;
+                return int(std::lround(top * (1 - fy) + bottom * fy));
+            };
+            out.set(x, y, Color(mix(&Color::r), mix(&Color::g), mix(&Color::b), mix(&Color::a)));
+        }
+    }
+    return out;
+}
+
+// Noise is the hardest picture for a scaler: every misplaced weight shows. The sizes keep the
+// display's factors: the game view and the panel onto 1080 rows (x 45/28) and onto 2160 (x 45/14),
+// and a canvas shrunk onto a smaller display.
+TEST(SurfaceScale, CloseToTheReferenceBilinearAtTheDisplayFactors) {
+    struct Case {
+        int sw, sh, dw, dh;
+        bool alpha;
+    };
+    const Case cases[] = {{56, 28, 90, 45, false},  {56, 28, 180, 90, false}, {7, 56, 12, 90, false},
+                          {56, 28, 180, 90, true},  {90, 45, 56, 28, true},   {100, 50, 96, 54, false}};
+    std::mt19937 rng(18);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " -> " + std::to_string(c.dw) + "x" +
+                     std::to_string(c.dh) + (c.alpha ? " alpha" : ""));
+        Surface src = c.alpha ? Surface::with_alpha(c.sw, c.sh) : Surface::opaque(c.sw, c.sh);
+        for (int y = 0; y < c.sh; ++y)
+            for (int x = 0; x < c.sw; ++x) src.set(x, y, Color::from_argb(c.alpha ? rng() : (rng() | 0xFF000000u)));
+        const Surface got = smooth_scale(src, c.dw, c.dh), want = reference_bilinear(src, c.dw, c.dh);
+        ASSERT_EQ(got.w(), c.dw);
+        ASSERT_EQ(got.h(), c.dh);
+        int far = 0;
+        for (int y = 0; y < c.dh; ++y)
+            for (int x = 0; x < c.dw; ++x)
+                if (!casi(got.get(x, y), want.get(x, y))) {
+                    if (++far < 4) ADD_FAILURE() << x << "," << y << ": " << casi(got.get(x, y), want.get(x, y)).message();
+                }
+        EXPECT_EQ(far, 0);
+    }
+}
+
+TEST(SurfaceScale, EnlargedWeightsRunFromEdgeToEdge) {
     Surface src = Surface::opaque(2, 1);
     src.set(0, 0, Color(255, 0, 0));
     src.set(1, 0, Color(0, 0, 255));
     Surface s = smooth_scale(src, 8, 1);
-    // Output pixel d samples the source at (d + 0.5) / 4 - 0.5, held at the two ends.
-    const int red[8] = {255, 255, 223, 159, 96, 32, 0, 0};
     for (int d = 0; d < 8; ++d) {
         SCOPED_TRACE(d);
-        expect_near(s.get(d, 0), Color(red[d], 0, 255 - red[d]), 1);
+        const int red = int(std::lround(255 * (1 - d / 7.0)));
+        EXPECT_TRUE(casi(s.get(d, 0), Color(red, 0, 255 - red)));
     }
+    // Shrunk 8 to 2, each output pixel is the mix of the two source pixels around its centre.
+    Surface wide = Surface::opaque(8, 1);
+    for (int x = 0; x < 8; ++x) wide.set(x, 0, Color(x * 30, 0, 0));
+    Surface n = smooth_scale(wide, 2, 1);
+    EXPECT_TRUE(casi(n.get(0, 0), Color(45, 0, 0)));
+    EXPECT_TRUE(casi(n.get(1, 0), Color(165, 0, 0)));
 }
 
 TEST(SurfaceScale, DownscaleAndAlphaAndInto) {
@@ -306,15 +381,27 @@ TEST(SurfaceScale, DownscaleAndAlphaAndInto) {
     src.fill(Color(40, 80, 120, 200));
     Surface s = smooth_scale(src, 3, 2);
     EXPECT_TRUE(s.has_alpha());
-    EXPECT_EQ(s.get(1, 1), Color(40, 80, 120, 200));
-    // An opaque picture scaled into an alpha surface comes out opaque.
+    EXPECT_TRUE(casi(s.get(1, 1), Color(40, 80, 120, 200)));
+    // An opaque picture scaled into an alpha surface comes out opaque, whatever its unused top
+    // byte held (zero here, as a new opaque surface has).
     Surface o = Surface::opaque(4, 4);
-    o.fill(Color(9, 9, 9));
-    Surface dst = Surface::with_alpha(9, 6);
-    smooth_scale_into(o, dst);
-    EXPECT_EQ(dst.get(8, 5), Color(9, 9, 9, 255));
+    for (int y = 0; y < 4; ++y) std::fill_n(o.row(y), 4, 0x00090909u);
+    for (auto [w, h] : {std::pair{9, 6}, std::pair{4, 4}}) {
+        Surface dst = Surface::with_alpha(w, h);
+        smooth_scale_into(o, dst);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                ASSERT_EQ(dst.get(x, y).a, 255) << w << ": " << x << "," << y;
+                ASSERT_TRUE(casi(dst.get(x, y), Color(9, 9, 9)));
+            }
+    }
     EXPECT_EQ(smooth_scale(src, 0, 5).w(), 0);
     EXPECT_EQ(smooth_scale(src, -3, 5).w(), 0);
+    // An empty source leaves an empty (transparent) target.
+    Surface into = Surface::with_alpha(3, 3);
+    into.fill(Color(1, 2, 3, 4));
+    smooth_scale_into(Surface::with_alpha(0, 0), into);
+    EXPECT_EQ(into.get(1, 1), Color(0, 0, 0, 0));
 }
 
 }  // namespace

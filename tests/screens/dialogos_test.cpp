@@ -14,6 +14,7 @@
 #include "screens/pantalla_confirmacion_salida.h"
 #include "screens/pausa.h"
 #include "screens/dialogos_fixture.h"
+#include "escalado.h"
 
 void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.x << ", " << r.y << ", " << r.w << "x" << r.h << ")";
@@ -354,10 +355,10 @@ TEST_F(Dialogos, LetterboxFitsTheLayoutToTheDisplay) {
 bool amarillo(Color c) { return c.r > 200 && c.g > 200 && c.b < 60; }
 bool gris(Color c) { return c.r > 150 && c.r == c.g && c.g == c.b; }
 // The caller's picture after n passes of black at alpha 220: about 35/255 of it per pass.
-bool oscurecido(Color c, int n) {
+bool oscurecido(Color c, int n, double tol = 1.5) {
     double f = 1;
     for (int i = 0; i < n; ++i) f *= 35.0 / 255.0;
-    auto cerca = [&](int v, int orig) { return std::abs(v - orig * f) <= 1.5; };
+    auto cerca = [&](int v, int orig) { return std::abs(v - orig * f) <= tol; };
     return cerca(c.r, FONDO_LLAMADOR.r) && cerca(c.g, FONDO_LLAMADOR.g) && cerca(c.b, FONDO_LLAMADOR.b);
 }
 // Whether any pixel of the rows [y0, y1) and columns [x0, x1) passes the test.
@@ -482,10 +483,10 @@ TEST_F(Dialogos, SmallLayoutIsScaledAndCentredOnTheDisplay) {
         EXPECT_FALSE(alguno(pantalla, 0, caja.x, 0, 1080, [](Color c) { return c != FONDO_LLAMADOR; }));
         EXPECT_FALSE(alguno(pantalla, caja.x + caja.w, 1920, 0, 1080, [](Color c) { return c != FONDO_LLAMADOR; }));
         // Frame, panel and surround where the layout puts them, scaled by 1080/672.
-        EXPECT_EQ(en_pantalla(d.marco.x + d.borde / 2.0, my), Color(255, 255, 0));
-        EXPECT_EQ(en_pantalla(d.panel.x + d.panel.w + d.borde / 2.0, my), Color(255, 255, 0));
-        EXPECT_EQ(en_pantalla(d.marco.x - 3, my), FONDO_LLAMADOR);
-        EXPECT_TRUE(oscurecido(en_pantalla(d.panel.x + 6, my), 1));
+        EXPECT_TRUE(casi(en_pantalla(d.marco.x + d.borde / 2.0, my), Color(255, 255, 0)));
+        EXPECT_TRUE(casi(en_pantalla(d.panel.x + d.panel.w + d.borde / 2.0, my), Color(255, 255, 0)));
+        EXPECT_TRUE(casi(en_pantalla(d.marco.x - 3, my), FONDO_LLAMADOR));
+        EXPECT_TRUE(oscurecido(en_pantalla(d.panel.x + 6, my), 1, kTolEscala));
         // The title's ink lies in its band, scaled.
         const int alto_titulo = font_height(abrir_fuente(resource_path("Nunito-Black.ttf"), d.titulo_pt));
         EXPECT_TRUE(alguno(pantalla, caja.x + int(d.panel.x * s), caja.x + int((d.panel.x + d.panel.w) * s),

@@ -9,6 +9,7 @@
 #include "platform/salida.h"
 #include "platform/text.h"
 #include "title/splash_screen.h"
+#include "escalado.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ TEST_F(SplashTest, LogoStretchedTo300x300AboveTheCentreAndTheTextThirtyPixelsUnd
     reloj.advance(1000);  // no shine, no veil
     s.dibujar_frame();
     const int lx = 504 - 150, ly = 336 - 150 - 40;
-    EXPECT_EQ(p.get(lx + 20, ly + 150), Color(255, 0, 0));
-    EXPECT_EQ(p.get(lx, ly), Color(255, 0, 0));
-    EXPECT_EQ(p.get(lx + 20, ly + 299), Color(255, 0, 0));
+    EXPECT_TRUE(casi(p.get(lx + 20, ly + 150), Color(255, 0, 0)));
+    EXPECT_TRUE(casi(p.get(lx, ly), Color(255, 0, 0)));
+    EXPECT_TRUE(casi(p.get(lx + 20, ly + 299), Color(255, 0, 0)));
     EXPECT_EQ(p.get(lx + 20, ly + 300), AZUL);
     EXPECT_EQ(p.get(lx - 1, ly + 150), AZUL);
     EXPECT_EQ(p.get(lx + 280, ly + 150), AZUL);  // the logo's own transparency
