@@ -1,5 +1,6 @@
 #include "core/vista.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include "actors/conejo.h"
@@ -123,12 +124,20 @@ void dibujar_vista() {
 }
 
 void dibujar_panel() {
-    Surface& s = surface_hud;
-    s.fill(Color(20, 20, 20));
-    draw_rect(s, Color(0, 0, 0, 120), RectF{4, 4, HUD_W - 4, GAME_H - 4}, 0, 8);
-    draw_rect(s, Color(255, 255, 0), RectF{0, 0, HUD_W, GAME_H}, 3, 8);
-    static FilaPanel filas[] = {FilaPanel("MEJOR"), FilaPanel("PUNTOS"), FilaPanel("NIVEL"), FilaPanel("VIDAS")};
-    const int valores[] = {mejor_puntuacion(), recogedor->score, nivel, recogedor->vidas};
-    int cursor = 16;
-    for (size_t i = 0; i < std::size(filas); ++i) fila(s, cursor, filas[i], valores[i]);
+    // The panel changes only with its four numbers: drawn again only then, copied otherwise
+    // (surface_hud itself may have been painted over since, by the death animation).
+    static Surface panel;
+    static std::array<int, 4> dibujados{};
+    const std::array<int, 4> valores{mejor_puntuacion(), recogedor->score, nivel, recogedor->vidas};
+    if (!panel || valores != dibujados) {
+        if (!panel) panel = Surface::opaque(HUD_W, GAME_H);
+        panel.fill(Color(20, 20, 20));
+        draw_rect(panel, Color(0, 0, 0, 120), RectF{4, 4, HUD_W - 4, GAME_H - 4}, 0, 8);
+        draw_rect(panel, Color(255, 255, 0), RectF{0, 0, HUD_W, GAME_H}, 3, 8);
+        static FilaPanel filas[] = {FilaPanel("MEJOR"), FilaPanel("PUNTOS"), FilaPanel("NIVEL"), FilaPanel("VIDAS")};
+        int cursor = 16;
+        for (size_t i = 0; i < std::size(filas); ++i) fila(panel, cursor, filas[i], valores[i]);
+        dibujados = valores;
+    }
+    surface_hud.blit(panel, 0, 0);
 }

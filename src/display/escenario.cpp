@@ -172,8 +172,16 @@ void copiar_vista_mapa(Surface& dest, int x, int y) {
     const int64_t H = entera ? surface_mapa.h() : e.alto();
     const int64_t x1 = std::min<int64_t>(int64_t(x) + dest.w(), W), y1 = std::min<int64_t>(int64_t(y) + dest.h(), H);
     const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
-    if (x0 > x || y0 > y || x1 < int64_t(x) + dest.w() || y1 < int64_t(y) + dest.h()) dest.fill(NEGRO);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1) {
+        dest.fill(NEGRO);
+        return;
+    }
+    // Black only where the picture does not reach: the rest is covered next.
+    const int ix0 = int(x0 - x), iy0 = int(y0 - y), ix1 = int(x1 - x), iy1 = int(y1 - y);
+    dest.fill(NEGRO, Rect{0, 0, dest.w(), iy0});
+    dest.fill(NEGRO, Rect{0, iy1, dest.w(), dest.h() - iy1});
+    dest.fill(NEGRO, Rect{0, iy0, ix0, iy1 - iy0});
+    dest.fill(NEGRO, Rect{ix1, iy0, dest.w() - ix1, iy1 - iy0});
     if (entera) {
         dest.blit(surface_mapa, double(-x), double(-y));
         return;

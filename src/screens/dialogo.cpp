@@ -1,6 +1,5 @@
 #include "screens/dialogo.h"
 #include <algorithm>
-#include <cstring>
 #include "core/recursos.h"
 #include "display/ventana.h"
 #include "platform/clock.h"
@@ -10,6 +9,7 @@
 #include "platform/numeric.h"
 #include "platform/salida.h"
 #include "platform/text.h"
+#include "screens/reposo.h"
 
 namespace {
 
@@ -91,34 +91,6 @@ Rect superponer(Surface& pantalla, const Surface& trabajo, Rect tocado) {
     pantalla.blit(escalada, destino.x + zona.x, destino.y + zona.y, zona);
     return {destino.x + zona.x, destino.y + zona.y, zona.w, zona.h};
 }
-
-// Laying the same picture over the display again and again darkens the panel until a pass
-// changes nothing; from then on every further pass would leave the same display. This keeps
-// the blended part of the display as the last pass left it, to notice that moment.
-class Reposo {
-public:
-    // After a pass: whether it left `zona` of the display as the pass before it did.
-    bool sin_cambios(const Surface& pantalla, Rect zona) {
-        const bool igual = anterior && pantalla.sdl() == superficie && zona == zona_ &&
-                           iguales(pantalla, anterior, zona);
-        anterior = pantalla.sub(zona);
-        superficie = pantalla.sdl();
-        zona_ = zona;
-        return igual;
-    }
-    void olvidar() { anterior = Surface(); }
-    bool sobre(const Surface& pantalla) const { return pantalla.sdl() == superficie; }
-
-private:
-    static bool iguales(const Surface& pantalla, const Surface& copia, Rect zona) {
-        for (int y = 0; y < zona.h; ++y)
-            if (std::memcmp(pantalla.row(zona.y + y) + zona.x, copia.row(y), size_t(zona.w) * 4) != 0) return false;
-        return true;
-    }
-    Surface anterior;
-    const void* superficie = nullptr;
-    Rect zona_;
-};
 
 // The highlight's move for one event: -1 up, +1 down, 0 none.
 int movimiento(const Event& e) {

@@ -3,12 +3,16 @@
 #include "platform/display.h"
 #include "platform/salida.h"
 
-void mostrar_con_fundido(Surface& pantalla, const Surface& cuadro, bool (*confirma)(const Event&)) {
-    Fundido fundido(pantalla.w(), pantalla.h());
+void mostrar_con_fundido(Surface& pantalla, Surface& cuadro, bool (*confirma)(const Event&)) {
+    Fundido fundido;
+    bool entero = false;
+    const void* dibujado_en = nullptr;  // the display surface the whole picture was laid on
     for (bool mostrando = true; mostrando;) {
         clock_juego.tick(60);
-        pantalla.blit(cuadro, 0, 0);
-        fundido.aplicar(pantalla);
+        if (!entero || pantalla.sdl() != dibujado_en) {
+            entero = fundido.aplicar(pantalla, cuadro);
+            dibujado_en = pantalla.sdl();
+        }
         mostrar_pantalla();
         for (const Event& e : poll_events()) {
             if (e.type == EventType::Quit) salir(0);

@@ -8,6 +8,7 @@
 #include "platform/numeric.h"
 #include "platform/salida.h"
 #include "platform/text.h"
+#include "screens/reposo.h"
 
 namespace {
 constexpr uint32_t duracion = 2500;
@@ -31,15 +32,21 @@ void pantalla_game_over() {
     Font* font_go = abrir_fuente(resource_path("FiraMono-regular.ttf"), int(72 * scale));
     const Surface texto = render_text(font_go, "GAME OVER", Color(255, 0, 0));
     const int tx = centrar(sw, texto.w()), ty = centrar(sh, texto.h());
-    Surface velo = Surface::with_alpha(sw, sh);
-    velo.fill(Color(0, 0, 0, 180));
+    Surface velo = Surface::opaque(sw, sh);  // black, laid at 180 of 255
+    velo.set_alpha(180);
 
     const uint32_t inicio = ticks_ms();
     FrameClock ritmo;  // its own pacing: the play clock keeps counting play
+    // Once the picture has sunk into black under the text, a pass leaves the display as it is.
+    Reposo reposo;
+    bool quieto = false;
     for (;;) {
         if (ticks_ms() - inicio >= duracion) return;
-        pantalla.blit(velo, 0, 0);
-        pantalla.blit(texto, tx, ty);
+        if (!quieto || !reposo.sobre(pantalla)) {
+            pantalla.blit(velo, 0, 0);
+            pantalla.blit(texto, tx, ty);
+            quieto = reposo.sin_cambios(pantalla, Rect{0, 0, sw, sh});
+        }
         mostrar_pantalla();
         if (termina(poll_events())) return;
         ritmo.tick(60);

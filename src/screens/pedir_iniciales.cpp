@@ -99,25 +99,39 @@ std::string pedir_iniciales(bool es_record) {
     const Surface mensaje = render_text(font_msg, "INTRODUCE TUS INICIALES", ORO);
     ventana_vacia.blit(mensaje, centrar(ancho, mensaje.w()), y_mensaje);
 
-    // The picture changes only with the letters or the cursor: composed again only then.
-    Surface cuadro = Surface::opaque(sw, sh);
+    // Black with the heading and the panel, drawn straight on the display; it changes only with
+    // the letters or the cursor, and then only the panel is drawn again, over black.
+    const Rect caja_rotulo{centrar(sw, rotulo.w()), y_go, rotulo.w(), rotulo.h()};
+    const Rect caja_ventana{vx, vy, ancho, alto};
+    // On a display too short to keep them apart the heading reaches into the panel's box.
+    const bool rotulo_en_ventana = es_record && caja_rotulo.y + caja_rotulo.h > vy && vy + alto > caja_rotulo.y &&
+                                   caja_rotulo.x + caja_rotulo.w > vx && vx + ancho > caja_rotulo.x;
+    const void* dibujada_en = nullptr;  // the display surface the picture lies on
     std::string letras_dibujadas;
     int pos_dibujada = -1;
     while (entrada.esperando) {
         clock_juego.tick(60);
+        if (pantalla.sdl() != dibujada_en) {
+            pantalla.fill(NEGRO);
+            if (es_record) pantalla.blit(rotulo, caja_rotulo.x, caja_rotulo.y);
+            dibujada_en = pantalla.sdl();
+            pos_dibujada = -1;
+        }
         if (entrada.letras != letras_dibujadas || entrada.pos != pos_dibujada) {
             Surface ventana = ventana_vacia.copy();
             for (int i = 0; i < 3; ++i) {
                 const Color c = i == entrada.pos ? ORO : GRIS_LETRA;
                 ventana.blit(render_text(font_ini, entrada.letras.substr(size_t(i), 1), c), x_base + i * separacion, y_letras);
             }
-            cuadro.fill(NEGRO);
-            if (es_record) cuadro.blit(rotulo, centrar(sw, rotulo.w()), y_go);
-            cuadro.blit(ventana, vx, vy);
+            pantalla.fill(NEGRO, caja_ventana);
+            if (rotulo_en_ventana) {
+                pantalla.fill(NEGRO, caja_rotulo);
+                pantalla.blit(rotulo, caja_rotulo.x, caja_rotulo.y);
+            }
+            pantalla.blit(ventana, vx, vy);
             letras_dibujadas = entrada.letras;
             pos_dibujada = entrada.pos;
         }
-        pantalla.blit(cuadro, 0, 0);
         mostrar_pantalla();
         for (const Event& e : poll_events()) entrada.manejar(e);
     }

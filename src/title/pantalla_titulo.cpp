@@ -28,7 +28,6 @@ auto dialogo(FrameClock& clock, const F& pantalla) {
 
 VisitaTitulo::VisitaTitulo(const std::string& musica) {
     pantalla_titulo_actual();
-    surface_portada = Surface::opaque(SCREEN_W, SCREEN_H);
     cargar_musica(musica);
     conejo = nuevo_conejo();
     prota = nuevo_prota();
@@ -91,6 +90,9 @@ void VisitaTitulo::animar_y_dibujar() {
     // A display of the canvas's own size would receive a plain copy of it: draw straight on
     // the display instead, which gives the same pixels without copying a whole screen.
     const bool directo = pantalla.w() == SCREEN_W && pantalla.h() == SCREEN_H;
+    // So the canvas is made only for a display it is stretched onto.
+    if (!directo && (surface_portada.w() != SCREEN_W || surface_portada.h() != SCREEN_H))
+        surface_portada = Surface::opaque(SCREEN_W, SCREEN_H);
     Surface& lienzo = directo ? pantalla : surface_portada;
     dibujar_fondo_rejilla(lienzo, t_global);
     if (fase == "CONEJO" && paso_conejo(conejo, dt)) {

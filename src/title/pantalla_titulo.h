@@ -35,7 +35,7 @@ public:
     // Whether the title music is loaded.
     bool musica_cargada() const { return musica_ != nullptr; }
 
-    Surface surface_portada;
+    Surface surface_portada;  // the canvas, made only when the display is of another size
     LetreroTitulo letrero;
     PanelHighscores panel_hs;
     ConejoTitulo conejo;

@@ -310,6 +310,35 @@ TEST_F(Bucle, PanelShowsTheBestScoreAndItsFrame) {
     EXPECT_TRUE(etiqueta);
 }
 
+// The panel is drawn again only when a number changes; whatever painted over surface_hud since
+// (the death animation does) is covered by the panel on the next frame.
+TEST_F(Bucle, ThePanelFollowsEveryNumberAndComesBackOverWhatPaintedOverIt) {
+    HIGHSCORES.clear();
+    recogedor.emplace();
+    recogedor->score = 7;
+    recogedor->vidas = 4;
+    nivel = 12;
+    dibujar_panel();
+    const Surface antes = surface_hud.copy();
+    auto igual_que_antes = [&] {
+        for (int y = 0; y < GAME_H; ++y)
+            for (int x = 0; x < HUD_W; ++x)
+                if (surface_hud.get(x, y) != antes.get(x, y)) return false;
+        return true;
+    };
+    surface_hud.fill(Color(10, 10, 200));
+    dibujar_panel();
+    EXPECT_TRUE(igual_que_antes());
+    for (int* valor : {&recogedor->score, &nivel, &recogedor->vidas}) {
+        ++*valor;
+        dibujar_panel();
+        EXPECT_FALSE(igual_que_antes());
+        --*valor;
+        dibujar_panel();
+        EXPECT_TRUE(igual_que_antes());
+    }
+}
+
 TEST_F(Bucle, ResetClearsThePlayAndKeepsLevelTableAndDifficulty) {
     nueva_partida();
     nivel = 7;

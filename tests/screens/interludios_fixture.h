@@ -10,6 +10,7 @@
 #include "core/partida.h"
 #include "core/recursos.h"
 #include "platform/text.h"
+#include "screens/reloj_observado.h"
 
 inline ScriptFrame lote(std::vector<Event> events) {
     ScriptFrame f;

@@ -65,6 +65,84 @@ TEST_F(Interludio, TheScreensWithoutACapOfTheirOwnRunAtSixtyFramesPerSecond) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A still picture is laid on the display once. The clock's waits come between frames: a mark
+// made there stays unless the screen draws over it.
+
+constexpr Color MARCA{255, 0, 255};
+
+bool misma_imagen(const Surface& a, const Surface& b) {
+    if (a.w() != b.w() || a.h() != b.h()) return false;
+    for (int y = 0; y < a.h(); ++y)
+        for (int x = 0; x < a.w(); ++x)
+            if (a.get(x, y) != b.get(x, y)) return false;
+    return true;
+}
+
+TEST_F(Interludio, OnceWholeAPictureBetweenLevelsIsLaidAgainOnlyOnANewDisplaySurface) {
+    RelojObservado observado;
+    clock_juego.restart();
+    for (const Pantalla& p : entre_niveles)
+        for (bool nueva : {false, true}) {
+            SCOPED_TRACE(std::string(p.nombre) + (nueva ? ", new display surface" : ""));
+            pantalla_de(512, 288);
+            observado.al_esperar = nullptr;
+            const Surface entera = tras_pases(p.abrir, 33, RETURN, false);
+            pantalla_de(512, 288);
+            int esperas = 0;
+            observado.al_esperar = [&] {
+                if (++esperas == 40) display.set(3, 3, MARCA);
+                if (nueva && esperas == 50) {
+                    display = Surface::opaque(512, 288);
+                    display.fill(MARCA);
+                }
+            };
+            Surface vista = tras_pases(p.abrir, 60, RETURN, false);
+            if (!nueva) {
+                EXPECT_EQ(vista.get(3, 3), MARCA) << "the whole picture was laid again";
+                vista.set(3, 3, entera.get(3, 3));
+            }
+            EXPECT_TRUE(misma_imagen(vista, entera));
+        }
+}
+
+TEST_F(Interludio, TheInitialsEntryDrawsItsPanelAgainOnlyWhenALetterOrTheCursorMoves) {
+    const Event arriba = Event::key_down(KEY_UP), abajo = Event::key_down(KEY_DOWN);
+    RelojObservado observado;
+    clock_juego.restart();
+    // On the short display the heading reaches into the panel's box.
+    for (const auto& [w, h] : {std::pair{1008, 672}, std::pair{640, 300}})
+        for (bool teclas : {false, true}) {
+            SCOPED_TRACE(std::to_string(h) + (teclas ? ", Up then Down" : ", no key"));
+            pantalla_de(w, h);
+            observado.al_esperar = nullptr;
+            const Surface primera = tras_pases([] { pedir_iniciales(true); }, 1, RETURN, true);
+            const int vx = centrar(w, 500), vy = centrar(h, 300);
+            const std::pair<int, int> dentro{vx + 20, vy + 280}, fuera{2, h - 3};
+            pantalla_de(w, h);
+            int esperas = 0;
+            observado.al_esperar = [&] {
+                if (++esperas != 5) return;
+                display.set(dentro.first, dentro.second, MARCA);
+                display.set(fuera.first, fuera.second, MARCA);
+            };
+            std::vector<ScriptFrame> guion(20);
+            if (teclas) {
+                guion[10] = lote({arriba});
+                guion[15] = lote({abajo});
+            }
+            guion.push_back(RETURN);
+            script_input(guion, true);
+            EXPECT_EQ(pedir_iniciales(true), "AAA");
+            Surface vista = display.copy();
+            EXPECT_EQ(vista.get(fuera.first, fuera.second), MARCA) << "the whole display was drawn again";
+            EXPECT_EQ(vista.get(dentro.first, dentro.second) == MARCA, !teclas);
+            vista.set(fuera.first, fuera.second, primera.get(fuera.first, fuera.second));
+            vista.set(dentro.first, dentro.second, primera.get(dentro.first, dentro.second));
+            EXPECT_TRUE(misma_imagen(vista, primera)) << "back at AAA the panel looks as it first did";
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
 // What closes each screen.
 
 // Runs the screen on the batch, then on a Return, then on two empty batches: true when the

@@ -26,28 +26,10 @@
 #include "platform/salida.h"
 #include "screens/animacion_electrocutado.h"
 #include "screens/pantalla_game_over.h"
+#include "screens/reloj_observado.h"
 #include "sound/sonido.h"
 #include "wav_mudo.h"
 #include "sound/sonidos_muerte.h"
-
-// Virtual time. Each wait of the frame pacing first calls `al_esperar` and then advances the
-// time by `paso` (0: by the wait asked for, as a machine with time to spare would).
-class RelojObservado {
-public:
-    uint32_t ahora = 0;
-    uint32_t paso = 0;
-    std::function<void()> al_esperar;
-
-    RelojObservado() {
-        set_time_source({[this] { return ahora; }, [this](uint32_t ms) {
-                             if (al_esperar) al_esperar();
-                             ahora += paso ? paso : ms;
-                         }});
-    }
-    ~RelojObservado() { reset_time_source(); }
-    RelojObservado(const RelojObservado&) = delete;
-    RelojObservado& operator=(const RelojObservado&) = delete;
-};
 
 inline std::vector<ScriptFrame> frames_vacios(size_t n) { return std::vector<ScriptFrame>(n); }
 

@@ -592,6 +592,36 @@ TEST_F(GameOver, ADecidingEventDropsTheRestOfItsBatch) {
     }
 }
 
+// A mark made between two passes: veiled away while the picture still sinks, left alone once a
+// pass changes nothing, and veiled away again on a new display surface.
+TEST_F(GameOver, OnceThePictureHasSunkNoPassIsLaidAgainUnlessTheDisplaySurfaceChanges) {
+    struct Caso {
+        const char* nombre;
+        int marca;   // the wait after which the mark is made
+        int nueva;   // the wait after which a new display surface takes the place (0: none)
+        bool queda;  // the mark is still there at the end
+    };
+    constexpr Color marca{255, 0, 255};
+    for (const Caso& c : {Caso{"before it settles", 2, 0, false}, Caso{"once settled", 60, 0, true},
+                          Caso{"new surface", 60, 70, false}}) {
+        SCOPED_TRACE(c.nombre);
+        pantalla(640, 360, 360);
+        int esperas = 0;
+        reloj->al_esperar = [&] {
+            ++esperas;
+            if (esperas == c.nueva) {
+                falsa = Surface::opaque(640, 360);
+                falsa.fill(fondo);
+            }
+            if (esperas == c.marca || esperas == c.nueva) falsa.set(5, 5, marca);
+        };
+        correr(frames_vacios(200));
+        EXPECT_EQ(falsa.get(5, 5), c.queda ? marca : NEGRO);
+        EXPECT_EQ(falsa.get(600, 300), NEGRO);
+        EXPECT_TRUE(caja_roja(falsa).rojo_puro);
+    }
+}
+
 TEST_F(GameOver, RedTextCentredOnTheWholeDisplayWhileThePictureSinksIntoBlack) {
     struct Caso {
         int w, h, screen_h;

@@ -107,11 +107,10 @@ TEST_F(Titulo, EntryStartsEverythingAfreshAndTheFirstFrameIsOneFrameLong) {
     EXPECT_EQ(v.prota.y, 672 / 2 + 40);
     EXPECT_EQ(v.prota.dir, "der");
     EXPECT_TRUE(v.prota.boca_abierta);
-    EXPECT_EQ(v.surface_portada.w(), 1008);
-    EXPECT_FALSE(v.surface_portada.has_alpha());
     EXPECT_TRUE(v.musica_cargada());
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_FALSE(frame(v, {}, 0));  // the clock waits out the frame itself
+    EXPECT_FALSE(v.surface_portada) << "no canvas: the title draws straight on a display of its size";
     EXPECT_DOUBLE_EQ(v.dt, 0.016);
     EXPECT_DOUBLE_EQ(v.t_global, 0.016);
     EXPECT_DOUBLE_EQ(v.hs_timer, 0.016);
@@ -344,6 +343,8 @@ TEST_F(Titulo, ADisplayOfAnotherSizeGetsTheCanvasStretchedAndThePanelAtItsOwnSca
     VisitaTitulo v = visita();
     for (int k = 0; k < 30; ++k) frame(v);
     EXPECT_EQ(v.surface_portada.w(), 1008);
+    EXPECT_EQ(v.surface_portada.h(), 672);
+    EXPECT_FALSE(v.surface_portada.has_alpha());
     for (int y = 0; y < 672; y += 7)
         for (int x = 0; x < 1008; x += 7) ASSERT_EQ(v.surface_portada.get(x, y), directa.get(x, y)) << x << "," << y;
     Surface esperada = smooth_scale(v.surface_portada, 2016, 1000);
