@@ -141,7 +141,17 @@ void thick_line(Writer& w, IPoint a, IPoint b, int width) {
     if (nx + ny < 0 || (nx + ny == 0 && ny < 0)) { nx = -nx; ny = -ny; }
     double shift = width % 2 == 0 ? 0.5 : 0.0;  // even widths lean toward +x/+y
     double ax = a.x + shift * nx, ay = a.y + shift * ny, half = width / 2.0;
-    for (int j = w.top(); j <= w.bottom(); ++j) {
+    int top = w.top(), bottom = w.bottom();
+    if (std::fabs(uy) > 0.1 && ux != 0) {
+        // A row's span lies within half / |uy| of the centre line's x there: only the rows where
+        // that can meet the box's columns are worked out (one row more each way for rounding).
+        const double reach = half / std::fabs(uy) + 1.0, slope = ux / uy;
+        double ya = ay + (w.left() - reach - ax) / slope, yb = ay + (w.right() + reach - ax) / slope;
+        if (ya > yb) std::swap(ya, yb);
+        top = std::max(top, int(std::floor(std::max(ya, -1e9))) - 1);
+        bottom = std::min(bottom, int(std::ceil(std::min(yb, 1e9))) + 1);
+    }
+    for (int j = top; j <= bottom; ++j) {
         double xl = -1e18, xr = 1e18;
         double ry = j - ay;
         if (!solve(ux, -ax * ux + ry * uy, -0.5, len + 0.5, xl, xr)) continue;

@@ -174,4 +174,28 @@ TEST(Primitives, DegenerateInputDrawsNothingAndDoesNotCrash) {
     EXPECT_EQ(set, 10);  // only the long line's row
 }
 
+// A line that runs off a surface leaves on it exactly the pixels it leaves on a larger one there:
+// clipping skips only work that draws nothing.
+TEST(Primitives, ThickLinesClipToTheSamePixelsAsUnclipped) {
+    const Color c(255, 255, 255);
+    int lines = 0;
+    for (int w = 2; w <= 6; ++w)
+        for (int ax = -40; ax <= 40; ax += 20)
+            for (int bx = -60; bx <= 90; bx += 15)
+                for (int by : {-50, -3, 7, 33, 70}) {
+                    Surface big = Surface::opaque(160, 160), small = Surface::opaque(30, 20);
+                    const int ox = 60, oy = 70;  // small's place inside big
+                    draw_line(big, c, PointF(ox + ax, oy - 30), PointF(ox + bx, oy + by), w);
+                    draw_line(small, c, PointF(ax, -30), PointF(bx, by), w);
+                    for (int y = 0; y < small.h(); ++y)
+                        for (int x = 0; x < small.w(); ++x)
+                            ASSERT_EQ(small.get(x, y), big.get(ox + x, oy + y))
+                                << "width " << w << " from (" << ax << ",-30) to (" << bx << "," << by << ") at "
+                                << x << "," << y;
+                    ++lines;
+                }
+    EXPECT_EQ(lines, 5 * 5 * 11 * 5);
+}
+
 }  // namespace
+
