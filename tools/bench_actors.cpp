@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 #include "actors/rata.h"
-#include "core/config.h"
 #include "maze/mapa.h"
+#include "modelo/config.h"
 #include "platform/random.h"
 #include "registro.h"
 

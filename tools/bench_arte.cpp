@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include "core/config.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
 #include "registro.h"
 #include "title/conejo_gigante.h"
 #include "title/prota.h"

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include "core/config.h"
 #include "display/escenario.h"
 #include "display/ventana.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
+#include "modelo/config.h"
 #include "platform/display.h"
 #include "registro.h"
 #include "un_nucleo.h"

@@ -15,17 +15,17 @@
 #include <vector>
 #include "core/arranque.h"
 #include "core/bucle.h"
-#include "core/estado.h"
 #include "core/flujo.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"
 #include "maze/mapa.h"
+#include "memoria_proceso.h"
+#include "modelo/estado.h"
+#include "pantalla_sin_ventana.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/random.h"
-#include "memoria_proceso.h"
-#include "pantalla_sin_ventana.h"
 #include "registro.h"
 
 extern char** environ;

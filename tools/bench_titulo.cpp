@@ -3,12 +3,12 @@
 // full-screen displays of 1920x1080 and 3840x2160. Goals: medians of 3 ms and 8 ms.
 #include <cstdio>
 #include <memory>
-#include "core/highscores.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"
+#include "modelo/highscores.h"
+#include "pantalla_sin_ventana.h"
 #include "platform/display.h"
 #include "platform/random.h"
-#include "pantalla_sin_ventana.h"
 #include "registro.h"
 #include "sound/sonido.h"
 #include "title/pantalla_titulo.h"

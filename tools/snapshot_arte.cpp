@@ -10,9 +10,9 @@
 #include <numbers>
 #include <string>
 #include <vector>
-#include "core/config.h"
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
+#include "modelo/recursos.h"
 #include "platform/draw.h"
 #include "platform/text.h"
 #include "registro.h"

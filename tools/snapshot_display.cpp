@@ -3,14 +3,14 @@
 // picture of a far level takes its full size in memory) and "compose" (a frame composed onto a display of --size WxH; --frames K shakes).
 #include <cstdio>
 #include <string>
-#include "core/config.h"
-#include "core/estado.h"
 #include "display/escenario.h"
 #include "display/ventana.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
-#include "platform/draw.h"
+#include "modelo/config.h"
+#include "modelo/estado.h"
 #include "pantalla_sin_ventana.h"
+#include "platform/draw.h"
 #include "registro.h"
 
 namespace {

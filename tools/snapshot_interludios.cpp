@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include "core/estado.h"
 #include "display/ventana.h"
-#include "platform/events.h"
+#include "modelo/estado.h"
 #include "pantalla_sin_ventana.h"
+#include "platform/events.h"
 #include "registro.h"
 #include "screens/pantalla_mensaje_enhorabuena.h"
 #include "screens/pantalla_resumen.h"

@@ -3,10 +3,10 @@
 // corridor cut off from (1, 1) in red, the sowing stretch at the route's end in yellow, the
 // start cell white and the carrot orange.
 #include <algorithm>
-#include "core/config.h"
 #include "maze/camino.h"
 #include "maze/nivel.h"
 #include "maze/temas.h"
+#include "modelo/config.h"
 #include "registro.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 #include "core/arranque.h"
 #include "core/bucle.h"
-#include "core/estado.h"
 #include "core/flujo.h"
 #include "core/pantallas.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"
+#include "modelo/estado.h"
+#include "pantalla_sin_ventana.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "pantalla_sin_ventana.h"
 #include "registro.h"
 
 namespace {

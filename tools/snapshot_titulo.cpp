@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include "core/estado.h"
-#include "core/highscores.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"
+#include "modelo/estado.h"
+#include "modelo/highscores.h"
+#include "pantalla_sin_ventana.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/random.h"
-#include "pantalla_sin_ventana.h"
 #include "registro.h"
 #include "title/pantalla_titulo.h"
 #include "title/splash_screen.h"

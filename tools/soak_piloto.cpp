@@ -6,11 +6,11 @@
 #include <optional>
 #include "actors/rata.h"
 #include "actors/recogedor.h"
-#include "core/config.h"
-#include "core/estado.h"
 #include "maze/a_star.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
+#include "modelo/config.h"
+#include "modelo/estado.h"
 #include "platform/events.h"
 #include "soak.h"
 

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <malloc.h>
 #include "actors/recogedor.h"
-#include "core/estado.h"
 #include "core/flujo.h"
 #include "core/pantallas.h"
+#include "memoria_proceso.h"
+#include "modelo/estado.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "memoria_proceso.h"
 #include "soak.h"
 
 #if defined(__SANITIZE_ADDRESS__)

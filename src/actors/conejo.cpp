@@ -2,9 +2,9 @@
 #include <cmath>
 #include <limits>
 #include "actors/mensaje_flotante.h"
-#include "core/config.h"
-#include "core/estado.h"
 #include "maze/a_star.h"
+#include "modelo/config.h"
+#include "modelo/estado.h"
 #include "sound/efectos.h"
 #include "sound/silbido.h"
 

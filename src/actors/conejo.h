@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "actors/rata.h"
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 #include "platform/surface.h"
 
 class Conejo {

@@ -1,7 +1,7 @@
 // The rabbit's figure: a white lop-eared rabbit with dark patches, seen from the side, facing
 // right; no rim. Its eye turns red while it hunts.
 #include "actors/conejo.h"
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/draw.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "actors/mensaje_flotante.h"
-#include "core/recursos.h"
+#include "modelo/recursos.h"
 
 MensajeFlotante::MensajeFlotante(std::string texto_, double x_, double y_, Color color_, std::string modo_)
     : texto(std::move(texto_)), x(x_), y(y_), color(color_),

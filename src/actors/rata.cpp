@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include "core/config.h"
 #include "maze/mapa.h"
+#include "modelo/config.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
 

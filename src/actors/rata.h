@@ -3,7 +3,7 @@
 // and slides along walls. Its sprite is in rata_sprite.cpp.
 #include <string>
 #include <vector>
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 #include "platform/surface.h"
 
 class Rata {

@@ -2,7 +2,7 @@
 #include <array>
 #include "actors/contorno.h"
 #include "actors/rata.h"
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/draw.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "actors/recogedor.h"
 #include <cmath>
 #include "actors/conejo.h"
-#include "core/config.h"
 #include "maze/mapa.h"
+#include "modelo/config.h"
 #include "platform/events.h"
 
 namespace {

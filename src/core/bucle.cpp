@@ -4,7 +4,6 @@
 #include "actors/nota_musical.h"
 #include "actors/rata.h"
 #include "actors/recogedor.h"
-#include "core/estado.h"
 #include "core/flujo.h"
 #include "core/limpieza.h"
 #include "core/pantallas.h"
@@ -12,6 +11,7 @@
 #include "core/vista.h"
 #include "display/ventana.h"
 #include "maze/mapa.h"
+#include "modelo/estado.h"
 #include "platform/events.h"
 #include "platform/salida.h"
 

@@ -4,8 +4,6 @@
 #include "actors/nota_musical.h"
 #include "actors/rata.h"
 #include "actors/recogedor.h"
-#include "core/estado.h"
-#include "core/highscores.h"
 #include "core/pantallas.h"
 #include "core/sonidos_partida.h"
 #include "display/escenario.h"
@@ -13,6 +11,8 @@
 #include "maze/camino.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
+#include "modelo/estado.h"
+#include "modelo/highscores.h"
 #include "platform/display.h"
 
 std::string iniciar_partida() { return iniciar_partida_en(1); }

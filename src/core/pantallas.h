@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include "core/estado.h"
+#include "modelo/estado.h"
 #include "screens/animacion_electrocutado.h"
 #include "screens/menu_dificultad.h"
 #include "screens/pantalla_confirmacion_salida.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The sowing at the start of a level, the rats it leaves behind, and the rabbit's turn to hunter.
 #include <set>
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 
 class Recogedor;
 class Conejo;

@@ -1,9 +1,9 @@
 // The bonus levels' four-colour sweep over the wall cells in view.
 #include <algorithm>
 #include <array>
-#include "core/config.h"
 #include "display/escenario.h"
 #include "maze/mapa.h"
+#include "modelo/config.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/numeric.h"

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
-#include "core/config.h"
 #include "display/neon.h"
 #include "display/rio.h"
 #include "display/texturas.h"
 #include "maze/nivel.h"
 #include "maze/temas.h"
+#include "modelo/config.h"
 
 namespace {
 constexpr int T = TILE_SIZE;

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 #include "platform/surface.h"
 
 // Readies the level picture of a built level: makes the random draws of its floor, its wall

@@ -2,7 +2,7 @@
 #include "display/neon.h"
 #include <algorithm>
 #include <vector>
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/draw.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Neon walls: glowing cyan lines along the sides of corridor squares that face a wall.
 #include <utility>
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 #include "platform/surface.h"
 
 // The glow lines of corridor cell (f, c) whose square's top-left pixel is (x, y); a wall

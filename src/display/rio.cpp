@@ -1,7 +1,7 @@
 // River wall tiles.
 #include "display/rio.h"
 #include <algorithm>
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/draw.h"
 #include "platform/random.h"
 

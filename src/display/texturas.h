@@ -4,7 +4,7 @@
 // painted from them when the level picture needs that part.
 #include <cstdint>
 #include <vector>
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/surface.h"

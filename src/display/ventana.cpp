@@ -1,7 +1,7 @@
 // Window, composition of a frame and outlined text.
 #include "display/ventana.h"
 #include <algorithm>
-#include "core/estado.h"
+#include "modelo/estado.h"
 #include "platform/display.h"
 #include "platform/numeric.h"
 #include "platform/random.h"

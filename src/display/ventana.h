@@ -1,7 +1,7 @@
 #pragma once
 // The window, the two off-screen surfaces and the composition of a frame onto the display.
 #include <string>
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shortest way through the corridors between two cells.
 #include <optional>
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 
 // A* with unit steps and the Manhattan estimate; queue ties go to the smaller row, then the
 // smaller column. The path leaves out `start` and ends at `goal`: empty when they are equal,

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
-#include "core/config.h"
 #include "maze/generacion.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
+#include "modelo/config.h"
 
 std::set<Celda> obtener_accesibles(const Mapa& mapa, int start_f, int start_c) {
     return accesibles_en(mapa, start_f, start_c, FILAS, COLS);

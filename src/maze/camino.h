@@ -1,7 +1,7 @@
 #pragma once
 // The rabbit's route through every reachable cell, and the sowing stretch at its end.
 #include <set>
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 
 // A walk that takes the first unvisited neighbour (down, up, right, left) and, at a dead end,
 // jumps to the nearest unvisited cell (Manhattan, across walls), ties to the first in row-major

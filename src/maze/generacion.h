@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 #include <vector>
-#include "core/tipos.h"
 #include "maze/rnd.h"
+#include "modelo/tipos.h"
 
 // A rectangle of columns x1..x2 and rows y1..y2, ends included.
 struct Bloque {

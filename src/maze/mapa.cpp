@@ -1,6 +1,6 @@
 #include "maze/mapa.h"
 #include <cmath>
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/numeric.h"
 
 std::pair<int, int> get_map_size(int nivel) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 
 inline Mapa MAPA;      // empty from a reset of the game state until the next level is built
 inline int FILAS = 0;  // rows of MAPA

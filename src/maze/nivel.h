@@ -2,7 +2,7 @@
 // The level being played, built by regenerar_nivel, and the relief zone at the maze centre.
 #include <optional>
 #include <set>
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 #include "platform/surface.h"
 
 // A whole-pixel point in world coordinates.

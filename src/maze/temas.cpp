@@ -1,7 +1,7 @@
 #include "maze/temas.h"
 #include <array>
-#include "core/config.h"
-#include "core/recursos.h"
+#include "modelo/config.h"
+#include "modelo/recursos.h"
 #include "platform/numeric.h"
 #include "platform/salida.h"
 #include "sound/musica.h"

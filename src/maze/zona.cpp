@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
-#include "core/config.h"
 #include "maze/nivel.h"
+#include "modelo/config.h"
 
 FormaZona forma_tallada(int nivel) {
     if (nivel < 10) return FormaZona::cuadrado;

@@ -1,7 +1,7 @@
 #include "screens/dialogo.h"
 #include <algorithm>
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/recursos.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"

@@ -1,5 +1,5 @@
 #include "screens/fundido.h"
-#include "core/estado.h"
+#include "modelo/estado.h"
 #include "platform/display.h"
 #include "platform/salida.h"
 

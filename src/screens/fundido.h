@@ -1,6 +1,6 @@
 #pragma once
 // What the two screens between levels share: the fade in from black and their loop.
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/events.h"
 #include "platform/numeric.h"
 #include "platform/surface.h"

@@ -1,6 +1,6 @@
 #include "screens/menu_dificultad.h"
-#include "core/config.h"
 #include "core/flujo.h"
+#include "modelo/config.h"
 #include "screens/dialogo.h"
 
 void aplicar_dificultad(int sel) {

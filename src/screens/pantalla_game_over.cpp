@@ -1,7 +1,7 @@
 #include "screens/pantalla_game_over.h"
 #include <cstdint>
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/recursos.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"

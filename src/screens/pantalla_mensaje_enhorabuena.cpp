@@ -3,8 +3,8 @@
 #include "screens/pantalla_mensaje_enhorabuena.h"
 #include <array>
 #include <string>
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/recursos.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/text.h"

@@ -4,8 +4,8 @@
 #include "screens/pantalla_resumen.h"
 #include <array>
 #include <utility>
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/recursos.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"

@@ -2,9 +2,9 @@
 // panel size follow the display height over SCREEN_H; the tops inside the panel, its corner
 // radius and its frame width do not.
 #include "screens/pedir_iniciales.h"
-#include "core/estado.h"
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/estado.h"
+#include "modelo/recursos.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-#include "core/config.h"
+#include "modelo/config.h"
 #include "sound/sonido.h"
 
 // Read by the whistle thread and written by the main thread.

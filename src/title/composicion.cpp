@@ -1,7 +1,7 @@
 #include "title/composicion.h"
 #include <cmath>
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/recursos.h"
 
 namespace {
 constexpr Color BLANCO{255, 255, 255};

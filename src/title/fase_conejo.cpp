@@ -1,7 +1,7 @@
 #include "title/fase_conejo.h"
 #include <cmath>
-#include "core/config.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
 #include "platform/draw.h"
 #include "platform/random.h"
 #include "sound/efectos.h"

@@ -1,7 +1,7 @@
 #include "title/fase_prota.h"
 #include <cmath>
-#include "core/config.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
 #include "sound/efectos.h"
 #include "title/prota.h"
 #include "title/rata_asomando.h"

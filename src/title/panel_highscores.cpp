@@ -1,9 +1,9 @@
 #include "title/panel_highscores.h"
 #include <algorithm>
 #include <cstdio>
-#include "core/config.h"
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
+#include "modelo/recursos.h"
 #include "platform/draw.h"
 #include "platform/numeric.h"
 #include "platform/text.h"

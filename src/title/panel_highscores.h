@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 #include <vector>
-#include "core/highscores.h"
+#include "modelo/highscores.h"
 #include "platform/surface.h"
 
 // The five texts of row i (from 0): position, initials, points, level, difficulty.

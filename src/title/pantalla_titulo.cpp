@@ -1,10 +1,10 @@
 #include "title/pantalla_titulo.h"
 #include <algorithm>
 #include <cmath>
-#include "core/config.h"
 #include "core/pantallas.h"
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
+#include "modelo/recursos.h"
 #include "platform/display.h"
 #include "platform/salida.h"
 #include "title/panel_highscores.h"

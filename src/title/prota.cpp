@@ -1,7 +1,7 @@
 // The title's collector: a big dustpan with a lid for a mouth, a stick in a socket at one end
 // and two eyes, built on a clear canvas and placed with its one-pixel black rim.
 #include "title/prota.h"
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/draw.h"
 #include "title/silueta.h"
 

@@ -3,8 +3,8 @@
 #include "title/rata_asomando.h"
 #include <algorithm>
 #include <cmath>
-#include "core/config.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
 #include "platform/draw.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "title/splash_screen.h"
 #include <algorithm>
 #include <cmath>
-#include "core/estado.h"
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "modelo/estado.h"
+#include "modelo/recursos.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"

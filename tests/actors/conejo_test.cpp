@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include "actors/conejo.h"
 #include "actors/mensaje_flotante.h"
-#include "core/estado.h"
 #include "fixtures.h"
+#include "modelo/estado.h"
 #include "sound/silbido.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // Hand-made grids for the actor tests: '#' is wall, anything else corridor.
 #include <string>
 #include <vector>
-#include "core/config.h"
 #include "maze/mapa.h"
+#include "modelo/config.h"
 
 inline void poner_mapa(const std::vector<std::string>& filas) {
     MAPA.clear();

@@ -5,7 +5,7 @@
 #include "actors/nota_musical.h"
 #include "actors/rata.h"
 #include "actors/recogedor.h"
-#include "core/config.h"
+#include "modelo/config.h"
 #include "platform/random.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // where they belong.
 #include <cmath>
 #include <numbers>
-#include "core/recursos.h"
 #include "core/vista.h"
+#include "modelo/recursos.h"
 #include "partida.h"
 #include "platform/text.h"
 

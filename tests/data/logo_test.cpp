@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include "core/recursos.h"
+#include "modelo/recursos.h"
 #include "platform/surface.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
-#include "core/recursos.h"
+#include "modelo/recursos.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "core/estado.h"
-#include "core/recursos.h"
 #include "display/ventana.h"
+#include "escalado.h"
+#include "modelo/estado.h"
+#include "modelo/recursos.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "escalado.h"
 
 void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.x << ", " << r.y << ", " << r.w << "x" << r.h << ")";

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "core/config.h"
 #include "display/escenario.h"
 #include "display/texturas.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
+#include "modelo/config.h"
 #include "platform/hash.h"
 #include "platform/random.h"
 

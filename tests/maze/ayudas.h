@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "core/tipos.h"
 #include "maze/rnd.h"
+#include "modelo/tipos.h"
 
 // '#' is wall, anything else corridor.
 inline Mapa rejilla(std::initializer_list<std::string> filas) {

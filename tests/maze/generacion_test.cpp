@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <set>
-#include "core/config.h"
+#include "ayudas.h"
 #include "maze/generacion.h"
 #include "maze/mapa.h"
-#include "ayudas.h"
+#include "modelo/config.h"
 
 namespace {
 // The maze before its openings: after `primeros`, every draw lands the openings on the central

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "core/config.h"
+#include "ayudas.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
+#include "modelo/config.h"
 #include "platform/random.h"
-#include "ayudas.h"
 
 namespace {
 int radio_de(int nivel) {

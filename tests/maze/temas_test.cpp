@@ -3,8 +3,8 @@
 #include <SDL_mixer.h>
 #include <filesystem>
 #include <string>
-#include "core/recursos.h"
 #include "maze/temas.h"
+#include "modelo/recursos.h"
 #include "wav_mudo.h"
 
 TEST(Temas, ThemeByLevel) {

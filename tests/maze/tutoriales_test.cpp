@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "core/config.h"
-#include "maze/generacion.h"
 #include "ayudas.h"
+#include "maze/generacion.h"
+#include "modelo/config.h"
 
 namespace {
 Mapa tutorial(int nivel, std::vector<int64_t> valores, int* draws = nullptr) {

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 #include "actors/recogedor.h"
-#include "core/estado.h"
+#include "escalado.h"
+#include "modelo/estado.h"
+#include "modelo/recursos.h"
 #include "platform/salida.h"
 #include "platform/text.h"
-#include "core/recursos.h"
 #include "screens/dialogo.h"
+#include "screens/dialogos_fixture.h"
 #include "screens/menu_dificultad.h"
 #include "screens/pantalla_confirmacion_salida.h"
 #include "screens/pausa.h"
-#include "screens/dialogos_fixture.h"
-#include "escalado.h"
 
 void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.x << ", " << r.y << ", " << r.w << "x" << r.h << ")";

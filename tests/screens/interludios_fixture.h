@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "core/partida.h"
-#include "core/recursos.h"
+#include "modelo/recursos.h"
 #include "platform/text.h"
 #include "screens/reloj_observado.h"
 

@@ -14,11 +14,11 @@
 #include "actors/mensaje_flotante.h"
 #include "actors/recogedor.h"
 #include "core/arranque.h"
-#include "core/config.h"
-#include "core/estado.h"
 #include "core/flujo.h"
 #include "display/escenario.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
+#include "modelo/estado.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -28,8 +28,8 @@
 #include "screens/pantalla_game_over.h"
 #include "screens/reloj_observado.h"
 #include "sound/sonido.h"
-#include "wav_mudo.h"
 #include "sound/sonidos_muerte.h"
+#include "wav_mudo.h"
 
 inline std::vector<ScriptFrame> frames_vacios(size_t n) { return std::vector<ScriptFrame>(n); }
 

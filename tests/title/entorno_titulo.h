@@ -6,9 +6,9 @@
 #include <string>
 #include <unistd.h>
 #include "core/arranque.h"
-#include "core/recursos.h"
 #include "core/sonidos_partida.h"
 #include "display/ventana.h"
+#include "modelo/recursos.h"
 #include "platform/display.h"
 #include "platform/surface.h"
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "core/config.h"
+#include "arte_ayudas.h"
 #include "display/ventana.h"
+#include "modelo/config.h"
 #include "title/prota.h"
 #include "title/rata_asomando.h"
-#include "arte_ayudas.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
-#include "core/estado.h"
 #include "entorno_titulo.h"
+#include "escalado.h"
+#include "modelo/estado.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/salida.h"
 #include "platform/text.h"
 #include "title/splash_screen.h"
-#include "escalado.h"
 
 namespace {
 

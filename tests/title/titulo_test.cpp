@@ -7,10 +7,10 @@
 #include <optional>
 #include <set>
 #include <vector>
-#include "core/config.h"
-#include "core/highscores.h"
 #include "core/pantallas.h"
 #include "entorno_titulo.h"
+#include "modelo/config.h"
+#include "modelo/highscores.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/events.h"

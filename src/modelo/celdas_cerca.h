@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
-#include "core/tipos.h"
+#include "modelo/tipos.h"
 
 // The whole cells from floor(a) to ceil(b), held well inside int; false when a or b is not a
 // number or the range is empty.

@@ -1,4 +1,4 @@
-#include "core/recursos.h"
+#include "modelo/recursos.h"
 #include <filesystem>
 #include <system_error>
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <set>
 #include <vector>
-#include "core/celdas_cerca.h"
 #include "core/limpieza.h"
+#include "core/partida.h"
 #include "core/vista.h"
-#include "partida.h"
+#include "modelo/celdas_cerca.h"
 #include "platform/draw.h"
 
 namespace {

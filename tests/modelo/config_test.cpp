@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <filesystem>
-#include "core/config.h"
-#include "core/estado.h"
-#include "core/recursos.h"
+#include "modelo/config.h"
+#include "modelo/estado.h"
+#include "modelo/recursos.h"
 
 TEST(Configuracion, DerivedSizesAndWhistleValues) {
     EXPECT_EQ(GAME_W, 896);

@@ -1,6 +1,6 @@
-#include "core/highscores.h"
+#include "modelo/highscores.h"
 #include <algorithm>
-#include "core/config.h"
+#include "modelo/config.h"
 
 void registrar_highscore(const std::string& iniciales, int puntos, int nivel) {
     HIGHSCORES.push_back(Highscore{iniciales, puntos, nivel, MODO_RECORD});

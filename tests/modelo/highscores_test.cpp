@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
-#include "core/config.h"
-#include "core/highscores.h"
+#include "modelo/config.h"
+#include "modelo/highscores.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // own globals in their own headers.
 #include <set>
 #include <string>
-#include "core/config.h"
-#include "core/tipos.h"
+#include "modelo/config.h"
+#include "modelo/tipos.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 
