@@ -7,7 +7,6 @@
 #include <mutex>
 #include <thread>
 #include "platform/random.h"
-#include "platform/salida.h"
 #include "sound/efectos.h"
 
 namespace {
@@ -104,8 +103,9 @@ void reproducir_silbido_async() { reproducir_silbido_async(salida_mixer()); }
 void reproducir_silbido_async(SalidaSilbido salida) {
     if (!silbido_activo) return;
     static std::once_flag registrado;
-    // Registered after the mixer was opened, so it runs before the mixer closes.
-    std::call_once(registrado, [] { on_salir(detener_silbido); });
+    // The thread plays through the mixer: whenever the mixer closes (the exit path closes it
+    // too), the whistle is stopped first.
+    std::call_once(registrado, [] { antes_de_cerrar_audio(detener_silbido); });
     if (hilo.t.joinable()) {
         silbido_activo = false;
         hilo.t.join();

@@ -1,10 +1,18 @@
 #include "sound/sonido.h"
-#include "sound/silbido.h"
+
+namespace {
+std::vector<std::function<void()>>& paradas() {
+    static std::vector<std::function<void()>> p;
+    return p;
+}
+}  // namespace
+
+void antes_de_cerrar_audio(std::function<void()> parar) { paradas().push_back(std::move(parar)); }
 
 bool audio_abrir() { return Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, 512, nullptr, 0) == 0; }
 
 void audio_cerrar() {
-    detener_silbido();
+    for (const auto& parar : paradas()) parar();
     if (audio_abierto()) Mix_CloseAudio();
 }
 

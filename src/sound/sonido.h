@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -13,8 +14,11 @@ inline constexpr int SAMPLE_RATE = 44100;
 // Opens the mixer at 44100 Hz, signed 16-bit, stereo, 512-sample buffers, a format the device
 // may not change, since every buffer is made for it. False on failure (Mix_GetError says why).
 bool audio_abrir();
-// Ends the whistle first (its thread plays through the mixer), then closes the mixer.
+// Runs the stops registered with antes_de_cerrar_audio, then closes the mixer.
 void audio_cerrar();
+// A stop that audio_cerrar runs before the mixer closes, at every close, for whatever plays
+// through the mixer from a thread of its own.
+void antes_de_cerrar_audio(std::function<void()> parar);
 // Whether the mixer is open.
 bool audio_abierto();
 
