@@ -1,7 +1,7 @@
 #include "screens/menu_dificultad.h"
-#include "core/flujo.h"
 #include "modelo/config.h"
 #include "screens/dialogo.h"
+#include "screens/tabla_pantallas.h"
 
 void aplicar_dificultad(int sel) {
     DIFICULTAD = sel;
@@ -23,5 +23,5 @@ std::optional<std::string> menu_dificultad() {
     // The rats of the new game read both values when they are made.
     aplicar_dificultad(r.seleccion);
     MODO_RECORD = DIALOGO_DIFICULTAD.opciones[size_t(r.seleccion)];
-    return iniciar_partida();
+    return pantallas.iniciar_partida();
 }

@@ -11,8 +11,8 @@ struct PasoDificultad {
 inline constexpr std::array<PasoDificultad, 6> TABLA_DIFICULTAD{{{1, 0}, {1, 1}, {1, 2}, {3, 1}, {5, 2}, {7, 3}}};
 
 // The difficulty menu over the title screen. A confirmed choice applies the step, records its
-// label in MODO_RECORD and returns iniciar_partida()'s "SEMBRANDO"; Escape returns nothing and
-// changes nothing; a window-close event ends the program.
+// label in MODO_RECORD and starts a new game through the screens table, returning its
+// "SEMBRANDO"; Escape returns nothing and changes nothing; a window-close event ends the program.
 std::optional<std::string> menu_dificultad();
 // DIFICULTAD takes the index; for 0 to 5 ratas_iniciales and modo_extremo take that step's
 // values, and any other index leaves them as they were.

@@ -1,12 +1,12 @@
 #include "title/pantalla_titulo.h"
 #include <algorithm>
 #include <cmath>
-#include "core/pantallas.h"
 #include "display/ventana.h"
 #include "modelo/config.h"
 #include "modelo/recursos.h"
 #include "platform/display.h"
 #include "platform/salida.h"
+#include "screens/tabla_pantallas.h"
 #include "title/panel_highscores.h"
 #include "title/reticula.h"
 
