@@ -1,6 +1,6 @@
 #pragma once
-// Shared game state of the core. The actors, the maze, the display and the sound keep their
-// own globals in their own headers.
+// The game's shared state, read from the actors up to the core. The actors, the maze, the
+// display and the sound keep their own globals in their own headers.
 #include <set>
 #include <string>
 #include "modelo/config.h"
