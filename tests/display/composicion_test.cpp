@@ -338,13 +338,18 @@ SDL_Window* la_ventana() {
     return nullptr;
 }
 
-TEST(Ventana, AWindowResizedBehindOurBackIsComposedForItsNewSize) {
+// The real window at its start size, with a red game view and a blue panel to compose.
+void ventana_con_vista_y_panel() {
     iniciar_sdl();
     SCREEN_W = GAME_W + HUD_W;
     SCREEN_H = GAME_H;
     init_render();
     surface_game.fill(Color{200, 10, 10});
     surface_hud.fill(Color{10, 10, 200});
+}
+
+TEST(Ventana, AWindowResizedBehindOurBackIsComposedForItsNewSize) {
+    ventana_con_vista_y_panel();
     SDL_Window* w = la_ventana();
     ASSERT_NE(w, nullptr);
     SDL_SetWindowSize(w, 800, 500);  // as a window manager may do at any time
@@ -365,12 +370,7 @@ TEST(Ventana, AWindowResizedBehindOurBackIsComposedForItsNewSize) {
 // Play leaves the black around the picture alone from frame to frame; anything else shown on the
 // window in between, or a shake, has it painted again.
 TEST(Ventana, BlackAroundThePictureAfterAnyOtherFrame) {
-    iniciar_sdl();
-    SCREEN_W = GAME_W + HUD_W;
-    SCREEN_H = GAME_H;
-    init_render();
-    surface_game.fill(Color{200, 10, 10});
-    surface_hud.fill(Color{10, 10, 200});
+    ventana_con_vista_y_panel();
     SDL_SetWindowSize(la_ventana(), 1600, 700);  // bars left and right of the picture
     fullscreen = true;
     TEMBLOR_FRAMES = 0;
