@@ -1,6 +1,7 @@
 // Window, composition of a frame and outlined text.
 #include "display/ventana.h"
 #include <algorithm>
+#include <cstring>
 #include "modelo/estado.h"
 #include "platform/display.h"
 #include "platform/numeric.h"
@@ -20,6 +21,18 @@ void negro_alrededor(Surface& pantalla, Rect juego, Rect panel) {
     franja(juego.x, juego.x + juego.w, juego.y + juego.h, sh);
     franja(panel.x, panel.x + panel.w, 0, panel.y);
     franja(panel.x, panel.x + panel.w, panel.y + panel.h, sh);
+}
+bool mismos_pixeles(const Surface& a, const Surface& b) {
+    if (!a || !b || a.w() != b.w() || a.h() != b.h()) return false;
+    for (int y = 0; y < a.h(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), size_t(a.w()) * 4) != 0) return false;
+    return true;
+}
+
+// `b` becomes a copy of `a`, kept where it is when it has the size already.
+void copiar_pixeles(const Surface& a, Surface& b) {
+    if (!b || b.w() != a.w() || b.h() != a.h()) b = Surface::for_overwrite(a.w(), a.h(), a.has_alpha());
+    for (int y = 0; y < a.h(); ++y) std::memcpy(b.row(y), a.row(y), size_t(a.w()) * 4);
 }
 }  // namespace
 
@@ -84,18 +97,26 @@ void render_final() {
         Rect juego{k.juego.x + dx, k.juego.y + dy, k.juego.w, k.juego.h};
         Rect panel{k.panel.x + dx, k.panel.y + dy, k.panel.w, k.panel.h};
         // Play shows frame after frame on the window with nothing else drawn between: the black
-        // around the picture is still there unless the picture moved or another frame was shown.
+        // around the picture is still there unless the picture moved or another frame was shown,
+        // and so is the scaled panel while its own pixels stay the same.
         static struct {
             unsigned cambios = ~0u;
             Rect juego, panel;
+            Surface hud;  // surface_hud as it was last scaled
         } ultimo;
         const bool ventana = &pantalla == &superficie_pantalla();
-        if (!ventana || ultimo.cambios != cambios_de_pantalla() || !(ultimo.juego == juego) || !(ultimo.panel == panel))
-            negro_alrededor(pantalla, juego, panel);
+        const bool quieta = ventana && ultimo.cambios == cambios_de_pantalla() && ultimo.juego == juego &&
+                            ultimo.panel == panel;
+        if (!quieta) negro_alrededor(pantalla, juego, panel);
         smooth_scale_onto(surface_game, pantalla, juego);
-        smooth_scale_onto(surface_hud, pantalla, panel);
+        if (!quieta || !mismos_pixeles(surface_hud, ultimo.hud)) {
+            smooth_scale_onto(surface_hud, pantalla, panel);
+            copiar_pixeles(surface_hud, ultimo.hud);
+        }
         mostrar_pantalla();
-        ultimo = {ventana ? cambios_de_pantalla() : ~0u, juego, panel};
+        ultimo.cambios = ventana ? cambios_de_pantalla() : ~0u;
+        ultimo.juego = juego;
+        ultimo.panel = panel;
         return;
     }
     pantalla.blit(surface_game, dx, dy);

@@ -367,8 +367,8 @@ TEST(Ventana, AWindowResizedBehindOurBackIsComposedForItsNewSize) {
     screen = nullptr;
 }
 
-// Play leaves the black around the picture alone from frame to frame; anything else shown on the
-// window in between, or a shake, has it painted again.
+// Play leaves the black around the picture, and the scaled panel while it stays the same, alone
+// from frame to frame; anything else shown on the window in between, or a shake, has them laid again.
 TEST(Ventana, BlackAroundThePictureAfterAnyOtherFrame) {
     ventana_con_vista_y_panel();
     SDL_SetWindowSize(la_ventana(), 1600, 700);  // bars left and right of the picture
@@ -391,6 +391,11 @@ TEST(Ventana, BlackAroundThePictureAfterAnyOtherFrame) {
     mostrar_pantalla();
     render_final();
     EXPECT_TRUE(negro_a_los_lados());
+    EXPECT_TRUE(casi(screen->get(k.panel.x + k.panel.w / 2, 350), Color{10, 10, 200}));
+
+    surface_hud.fill(Color{0, 250, 0});  // the panel's numbers changed
+    render_final();
+    EXPECT_TRUE(casi(screen->get(k.panel.x + k.panel.w / 2, 350), Color{0, 250, 0}));
 
     render_final();
     TEMBLOR_FRAMES = 1;  // the shaken picture moves: the strip it leaves is black again
