@@ -6,9 +6,6 @@
 #include "platform/random.h"
 
 namespace {
-bool se_solapan(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 // The black ring's box of a stone.
 Rect caja(const PiedrasRio::Piedra& p) { return Rect{p.x - 1, p.y - 1, p.w + 2, p.h + 2}; }
 }  // namespace

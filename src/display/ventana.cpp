@@ -1,11 +1,11 @@
 // Window, composition of a frame and outlined text.
 #include "display/ventana.h"
 #include <algorithm>
-#include <cstring>
 #include "modelo/estado.h"
 #include "platform/display.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
+#include "platform/reposo.h"
 
 namespace {
 // Black everywhere but under the two copies, which are scaled straight onto the display:
@@ -21,18 +21,6 @@ void negro_alrededor(Surface& pantalla, Rect juego, Rect panel) {
     franja(juego.x, juego.x + juego.w, juego.y + juego.h, sh);
     franja(panel.x, panel.x + panel.w, 0, panel.y);
     franja(panel.x, panel.x + panel.w, panel.y + panel.h, sh);
-}
-bool mismos_pixeles(const Surface& a, const Surface& b) {
-    if (!a || !b || a.w() != b.w() || a.h() != b.h()) return false;
-    for (int y = 0; y < a.h(); ++y)
-        if (std::memcmp(a.row(y), b.row(y), size_t(a.w()) * 4) != 0) return false;
-    return true;
-}
-
-// `b` becomes a copy of `a`, kept where it is when it has the size already.
-void copiar_pixeles(const Surface& a, Surface& b) {
-    if (!b || b.w() != a.w() || b.h() != a.h()) b = Surface::for_overwrite(a.w(), a.h(), a.has_alpha());
-    for (int y = 0; y < a.h(); ++y) std::memcpy(b.row(y), a.row(y), size_t(a.w()) * 4);
 }
 }  // namespace
 
@@ -102,17 +90,15 @@ void render_final() {
         static struct {
             unsigned cambios = ~0u;
             Rect juego, panel;
-            Surface hud;  // surface_hud as it was last scaled
+            Reposo hud;  // surface_hud as it was last scaled
         } ultimo;
         const bool ventana = &pantalla == &superficie_pantalla();
         const bool quieta = ventana && ultimo.cambios == cambios_de_pantalla() && ultimo.juego == juego &&
                             ultimo.panel == panel;
+        const bool hud_igual = ultimo.hud.sin_cambios(surface_hud, Rect{0, 0, surface_hud.w(), surface_hud.h()});
         if (!quieta) negro_alrededor(pantalla, juego, panel);
         smooth_scale_onto(surface_game, pantalla, juego);
-        if (!quieta || !mismos_pixeles(surface_hud, ultimo.hud)) {
-            smooth_scale_onto(surface_hud, pantalla, panel);
-            copiar_pixeles(surface_hud, ultimo.hud);
-        }
+        if (!quieta || !hud_igual) smooth_scale_onto(surface_hud, pantalla, panel);
         mostrar_pantalla();
         ultimo.cambios = ventana ? cambios_de_pantalla() : ~0u;
         ultimo.juego = juego;

@@ -16,6 +16,10 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
     constexpr bool operator==(const Rect&) const = default;
 };
+// Whether the two boxes share a pixel.
+constexpr bool se_solapan(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 // Frees an owned SDL surface; a borrowed one (owned false) is left alone.
 struct SurfaceDeleter {

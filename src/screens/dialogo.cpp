@@ -7,9 +7,9 @@
 #include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/numeric.h"
+#include "platform/reposo.h"
 #include "platform/salida.h"
 #include "platform/text.h"
-#include "screens/reposo.h"
 
 namespace {
 

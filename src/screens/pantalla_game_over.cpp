@@ -6,9 +6,9 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/numeric.h"
+#include "platform/reposo.h"
 #include "platform/salida.h"
 #include "platform/text.h"
-#include "screens/reposo.h"
 
 namespace {
 constexpr uint32_t duracion = 2500;

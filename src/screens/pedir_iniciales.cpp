@@ -104,8 +104,7 @@ std::string pedir_iniciales(bool es_record) {
     const Rect caja_rotulo{centrar(sw, rotulo.w()), y_go, rotulo.w(), rotulo.h()};
     const Rect caja_ventana{vx, vy, ancho, alto};
     // On a display too short to keep them apart the heading reaches into the panel's box.
-    const bool rotulo_en_ventana = es_record && caja_rotulo.y + caja_rotulo.h > vy && vy + alto > caja_rotulo.y &&
-                                   caja_rotulo.x + caja_rotulo.w > vx && vx + ancho > caja_rotulo.x;
+    const bool rotulo_en_ventana = es_record && se_solapan(caja_rotulo, caja_ventana);
     const void* dibujada_en = nullptr;  // the display surface the picture lies on
     std::string letras_dibujadas;
     int pos_dibujada = -1;

@@ -1,4 +1,4 @@
-#include "screens/reposo.h"
+#include "platform/reposo.h"
 #include <algorithm>
 #include <cstring>
 
