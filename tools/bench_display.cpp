@@ -27,15 +27,16 @@ Surface marco_entero() {
     return m;
 }
 
-// render_final against libyuv's own bilinear scale of the same picture to the same size, both
-// on one core: what the composition costs beyond the scaling itself.
+// render_final against libyuv's own bilinear scale of the same picture to the same size, in
+// processor time with the whole process on one core: what the composition costs beyond the
+// scaling itself.
 void frente_a_libyuv(int w, int h) {
     const Composicion k = calcular_composicion(w, h);
     const int dw = k.juego.w + k.panel.w, dh = k.panel.h;
     const Surface fuente = marco_entero();
     Surface destino = Surface::opaque(dw, dh);
     const UnNucleo pin;
-    const double propio = time_case(BenchCase{"", nullptr, [] { render_final(); }, 60, nullptr}).wall_ms;
+    const double propio = time_case(BenchCase{"", nullptr, [] { render_final(); }, 60, nullptr}).cpu_ms;
     const double yuv = time_case(BenchCase{"", nullptr,
                                            [&] {
                                                libyuv::ARGBScale(reinterpret_cast<const uint8_t*>(fuente.row(0)),
@@ -44,8 +45,8 @@ void frente_a_libyuv(int w, int h) {
                                                                  dw, dh, libyuv::kFilterBilinear);
                                            },
                                            60, nullptr})
-                           .wall_ms;
-    std::printf("  on core %d: render_final %.3f ms, libyuv ARGBScale %dx%d -> %dx%d %.3f ms: %.2fx "
+                           .cpu_ms;
+    std::printf("  CPU on core %d: render_final %.3f ms, libyuv ARGBScale %dx%d -> %dx%d %.3f ms: %.2fx "
                 "(goal: at most 1.5x) %s\n",
                 pin.nucleo(), propio, fuente.w(), fuente.h(), dw, dh, yuv, propio / yuv,
                 propio <= 1.5 * yuv ? "ok" : "MISSED");
