@@ -272,6 +272,21 @@ Surface Surface::sub(Rect r) const {
     return out;
 }
 
+Surface Surface::band(int y, int h) {
+    if (!*this) return Surface();
+    const Rect r = clip_to(Rect{0, y, w(), h}, w(), this->h());
+    Surface out;
+    void* pixels = static_cast<uint8_t*>(s_->pixels) + size_t(r.y) * size_t(s_->pitch);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, r.w, r.h, 32, s_->pitch, s_->format->format);
+    if (!s) {
+        std::fprintf(stderr, "cannot make a view of %d rows: %s\n", r.h, SDL_GetError());
+        return out;
+    }
+    out.s_.reset(s);  // the view's own header is freed with it; the pixels stay this surface's
+    out.alpha_ = alpha_;
+    return out;
+}
+
 namespace {
 Surface same_kind(const Surface& src, int w, int h) {
     return src.has_alpha() ? Surface::with_alpha(w, h) : Surface::opaque(w, h);

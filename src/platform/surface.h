@@ -73,6 +73,9 @@ public:
     Surface copy() const;
     // A new surface of the same kind holding the given rectangle (clipped).
     Surface sub(Rect r) const;
+    // Rows [y, y + h) of this surface's own pixels (clipped), not copied: what is drawn on it is
+    // drawn here, clipped to those rows. Valid while this surface's pixels are.
+    Surface band(int y, int h);
 
 private:
     using Deleter = SurfaceDeleter;
@@ -94,3 +97,7 @@ void smooth_scale_into(const Surface& src, Surface& dst);
 // Scales src to r.w x r.h straight into dst with its top-left corner at (r.x, r.y), clipped to
 // dst; the pixels are replaced, not blended (an opaque dst keeps them opaque).
 void smooth_scale_onto(const Surface& src, Surface& dst, Rect r);
+// Same, but only the pixels of the scaled picture that src's rectangle `parte` reaches (the
+// filter's reach included); the rest of dst is left as it is. Those pixels come out exactly as
+// the whole scale would lay them.
+void smooth_scale_part_onto(const Surface& src, Surface& dst, Rect r, Rect parte);

@@ -1,5 +1,7 @@
 #include "title/reticula.h"
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include "display/ventana.h"
 #include "platform/draw.h"
 #include "platform/numeric.h"
@@ -29,14 +31,21 @@ ColoresRejilla colores_rejilla(double t) {
 
 void dibujar_fondo_rejilla(Surface& dest, double t) {
     const ColoresRejilla k = colores_rejilla(t);
-    dest.fill(k.fondo);
     const Color c = linea_sobre_fondo(k.linea, k.fondo);
+    // Below its first row, where the lines begin, the lattice repeats every 180 rows: only the
+    // rows down to one period past that one are drawn, each row after them is the one 180 above.
+    const bool entera = dest.w() == SCREEN_W && dest.h() == SCREEN_H;
+    const int dibujadas = entera ? std::min(dest.h(), tam + 2) : dest.h();
+    Surface arriba = dest.band(0, dibujadas);
+    arriba.fill(k.fondo);
     // The lines stand on x = -SCREEN_W + 180 n. One of either family through x can reach the
     // canvas, at some scroll offset, only for x in (-SCREEN_H - 180, SCREEN_W + 180): run over
     // all of those, so that a canvas of any shape is covered.
     const int desde = -SCREEN_W + tam * floordiv(SCREEN_W - SCREEN_H - tam, tam);
     for (int x = desde; x < SCREEN_W + tam; x += tam) {
-        draw_line(dest, c, PointF(x + k.dx, 0), PointF(x + k.dx + SCREEN_H, SCREEN_H), 3);
-        draw_line(dest, c, PointF(x - k.dx, SCREEN_H), PointF(x - k.dx + SCREEN_H, 0), 3);
+        draw_line(arriba, c, PointF(x + k.dx, 0), PointF(x + k.dx + SCREEN_H, SCREEN_H), 3);
+        draw_line(arriba, c, PointF(x - k.dx, SCREEN_H), PointF(x - k.dx + SCREEN_H, 0), 3);
     }
+    const size_t fila = size_t(dest.w()) * 4;
+    for (int y = dibujadas; y < dest.h(); ++y) std::memcpy(dest.row(y), dest.row(y - tam), fila);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -411,20 +412,27 @@ TEST(TituloRejilla, ColoursAndScrollFollowTheClock) {
 }
 
 TEST(TituloRejilla, TheSamePixelsAsEveryLineBlendedFromItsOwnLayer) {
-    for (auto [w, h] : {std::pair{1008, 672}, std::pair{300, 500}, std::pair{400, 400}}) {
+    // Displays of every shape, the 4K one included, and heights around one period of the
+    // lattice: below its first period the canvas is laid by copying rows.
+    const std::vector<std::pair<int, int>> tamanos{{1008, 672}, {300, 500}, {400, 400}, {1920, 1080}, {1080, 1920},
+                                                   {3840, 2160}, {640, 100}, {500, 181}, {500, 182}, {500, 183}};
+    for (auto [w, h] : tamanos) {
         PantallaPrueba p(w, h);
         for (double t : {0.0, 1.0, 2.5, 7.3, 100.01}) {
             Surface canvas = Surface::opaque(w, h);
             canvas.fill(Color(1, 2, 3));  // nothing drawn before survives
             dibujar_fondo_rejilla(canvas, t);
             const Surface ref = rejilla_completa(t);
+            const Color fondo = colores_rejilla(t).fondo;
             int lineas = 0;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    ASSERT_EQ(canvas.get(x, y), ref.get(x, y)) << w << "x" << h << " t " << t << " at " << x << "," << y;
-                    lineas += canvas.get(x, y) != colores_rejilla(t).fondo;
+            for (int y = 0; y < h; ++y) {
+                if (!std::equal(canvas.row(y), canvas.row(y) + w, ref.row(y))) {
+                    for (int x = 0; x < w; ++x)
+                        ASSERT_EQ(canvas.get(x, y), ref.get(x, y)) << w << "x" << h << " t " << t << " at " << x << "," << y;
                 }
-            EXPECT_GT(lineas, w * h / 50);
+                lineas += int(std::count_if(canvas.row(y), canvas.row(y) + w, [&](uint32_t px) { return px != (fondo.argb() | 0xFF000000u); }));
+            }
+            EXPECT_GT(lineas, w * h / 50) << w << "x" << h << " t " << t;
         }
     }
 }
