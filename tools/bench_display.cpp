@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include "display/escenario.h"
 #include "display/ventana.h"
 #include "maze/mapa.h"
 #include "maze/nivel.h"
 #include "modelo/config.h"
+#include "modelo/estado.h"
 #include "platform/display.h"
 #include "registro.h"
 #include "un_nucleo.h"
@@ -27,6 +29,29 @@ Surface marco_entero() {
     return m;
 }
 
+// One frame of play with the camera moving, so all of the view is scaled again: the view is
+// another picture every frame (the same pattern moved 3 px).
+void cuadro_movido() {
+    off_x = off_x == 0 ? 3 : 0;
+    static Surface otra;
+    if (otra.w() != surface_game.w() || otra.h() != surface_game.h()) {
+        otra = Surface::opaque(surface_game.w(), surface_game.h());
+        otra.blit(surface_game, 3, 2);
+    }
+    std::swap(surface_game, otra);
+    render_final();
+}
+
+// One frame of play with the camera still: only a sprite-sized box of the view changed.
+void cuadro_quieto() {
+    off_x = 0;
+    static int paso = 0;
+    paso = (paso + 1) % 100;
+    for (int y = 300; y < 340; ++y)
+        for (int x = 0; x < 40; ++x) surface_game.set(400 + paso + x, y, Color(uint8_t(x * 6), uint8_t(paso), 50));
+    render_final();
+}
+
 // render_final against libyuv's own bilinear scale of the same picture to the same size, in
 // processor time with the whole process on one core: what the composition costs beyond the
 // scaling itself.
@@ -36,7 +61,7 @@ void frente_a_libyuv(int w, int h) {
     const Surface fuente = marco_entero();
     Surface destino = Surface::opaque(dw, dh);
     const UnNucleo pin;
-    const double propio = time_case(BenchCase{"", nullptr, [] { render_final(); }, 60, nullptr}).cpu_ms;
+    const double propio = time_case(BenchCase{"", nullptr, cuadro_movido, 60, nullptr}).cpu_ms;
     const double yuv = time_case(BenchCase{"", nullptr,
                                            [&] {
                                                libyuv::ARGBScale(reinterpret_cast<const uint8_t*>(fuente.row(0)),
@@ -53,29 +78,30 @@ void frente_a_libyuv(int w, int h) {
 }
 
 void componer(int w, int h, double limite) {
-    bench_cases().push_back(BenchCase{
-        "render_final full screen " + std::to_string(w) + "x" + std::to_string(h),
-        [=] {
-            // Composed onto the window's own surface, as in play, where the black around the
-            // picture stays from frame to frame.
-            iniciar_sdl();
-            abrir_ventana(w, h);
-            surface_game = Surface::opaque(GAME_W, GAME_H);
-            surface_hud = Surface::opaque(HUD_W, GAME_H);
-            for (int y = 0; y < GAME_H; ++y)
-                for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x ^ y) % 256));
-            surface_hud.fill(Color(30, 30, 40));
-            screen = &superficie_pantalla();
-            SCREEN_W = w;
-            SCREEN_H = h;
-            fullscreen = true;
-            render_final();
-        },
-        [] { render_final(); },
-        60, [=](double ms) {
-            objetivo(ms, limite);
-            frente_a_libyuv(w, h);
-        }});
+    auto preparar = [=] {
+        // Composed onto the window's own surface, as in play, where the black around the
+        // picture stays from frame to frame.
+        iniciar_sdl();
+        abrir_ventana(w, h);
+        surface_game = Surface::opaque(GAME_W, GAME_H);
+        surface_hud = Surface::opaque(HUD_W, GAME_H);
+        for (int y = 0; y < GAME_H; ++y)
+            for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x ^ y) % 256));
+        surface_hud.fill(Color(30, 30, 40));
+        screen = &superficie_pantalla();
+        SCREEN_W = w;
+        SCREEN_H = h;
+        fullscreen = true;
+        render_final();
+    };
+    const std::string tam = std::to_string(w) + "x" + std::to_string(h);
+    bench_cases().push_back(BenchCase{"render_final full screen " + tam + ", the camera moving", preparar,
+                                      cuadro_movido, 60, [=](double ms) {
+                                          objetivo(ms, limite);
+                                          frente_a_libyuv(w, h);
+                                      }});
+    bench_cases().push_back(BenchCase{"render_final full screen " + tam + ", the camera still and a 40x40 box changed",
+                                      preparar, cuadro_quieto, 60, nullptr});
 }
 
 // A level's picture: readying it (the random draws of its textures and river tiles), the

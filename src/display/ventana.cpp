@@ -1,6 +1,7 @@
 // Window, composition of a frame and outlined text.
 #include "display/ventana.h"
 #include <algorithm>
+#include <vector>
 #include "modelo/estado.h"
 #include "platform/display.h"
 #include "platform/numeric.h"
@@ -21,6 +22,17 @@ void negro_alrededor(Surface& pantalla, Rect juego, Rect panel) {
     franja(juego.x, juego.x + juego.w, juego.y + juego.h, sh);
     franja(panel.x, panel.x + panel.w, 0, panel.y);
     franja(panel.x, panel.x + panel.w, panel.y + panel.h, sh);
+}
+// Scales the changed parts of the picture; past half of it, one whole scale costs less than
+// the parts' overlapping edges.
+void escalar_cambios(const Surface& imagen, const std::vector<Rect>& partes, Surface& pantalla, Rect r) {
+    int64_t area = 0;
+    for (const Rect& p : partes) area += int64_t(p.w) * p.h;
+    if (2 * area > int64_t(imagen.w()) * imagen.h()) {
+        smooth_scale_onto(imagen, pantalla, r);
+        return;
+    }
+    for (const Rect& p : partes) smooth_scale_part_onto(imagen, pantalla, r, p);
 }
 }  // namespace
 
@@ -87,22 +99,30 @@ void render_final() {
         // Play shows frame after frame on the window with nothing else drawn between: the black
         // around the picture is still there unless the picture moved or another frame was shown,
         // and so is the scaled panel while its own pixels stay the same.
+        // Likewise, of the view only what changed since is scaled again; but when the camera
+        // moved, all of it did, and it is scaled whole without looking.
         static struct {
             unsigned cambios = ~0u;
             Rect juego, panel;
-            Reposo hud;  // surface_hud as it was last scaled
+            int camara_x = 0, camara_y = 0;
+            Reposo vista, hud;  // surface_game and surface_hud as they were last scaled
         } ultimo;
         const bool ventana = &pantalla == &superficie_pantalla();
         const bool quieta = ventana && ultimo.cambios == cambios_de_pantalla() && ultimo.juego == juego &&
                             ultimo.panel == panel;
         const bool hud_igual = ultimo.hud.sin_cambios(surface_hud, Rect{0, 0, surface_hud.w(), surface_hud.h()});
+        const bool camara = int(off_x) != ultimo.camara_x || int(off_y) != ultimo.camara_y;
         if (!quieta) negro_alrededor(pantalla, juego, panel);
-        smooth_scale_onto(surface_game, pantalla, juego);
+        if (!quieta || camara) ultimo.vista.olvidar();
+        if (camara) smooth_scale_onto(surface_game, pantalla, juego);
+        else escalar_cambios(surface_game, ultimo.vista.cambios(surface_game), pantalla, juego);
         if (!quieta || !hud_igual) smooth_scale_onto(surface_hud, pantalla, panel);
         mostrar_pantalla();
         ultimo.cambios = ventana ? cambios_de_pantalla() : ~0u;
         ultimo.juego = juego;
         ultimo.panel = panel;
+        ultimo.camara_x = int(off_x);
+        ultimo.camara_y = int(off_y);
         return;
     }
     pantalla.blit(surface_game, dx, dy);

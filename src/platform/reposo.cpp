@@ -11,10 +11,61 @@ bool Reposo::sin_cambios(const Surface& pantalla, Rect zona) {
     bool igual = misma;
     for (int y = 0; igual && y < zona.h; ++y) igual = std::memcmp(pantalla.row(zona.y + y) + zona.x, anterior.row(y), bytes) == 0;
     if (igual) return true;
+    guardar(pantalla, zona);
+    return false;
+}
+
+void Reposo::guardar(const Surface& pantalla, Rect zona) {
     // The copy is kept where it is when the part has the same size: a whole display is big.
     if (anterior.w() != zona.w || anterior.h() != zona.h) anterior = Surface::for_overwrite(zona.w, zona.h, false);
+    const size_t bytes = size_t(zona.w) * 4;
     for (int y = 0; y < zona.h; ++y) std::memcpy(anterior.row(y), pantalla.row(zona.y + y) + zona.x, bytes);
     superficie = pantalla.sdl();
     zona_ = zona;
-    return false;
+}
+
+std::vector<Rect> Reposo::cambios(const Surface& pantalla) {
+    const Rect todo{0, 0, pantalla.w(), pantalla.h()};
+    if (todo.w == 0 || todo.h == 0) return {};
+    if (!superficie || pantalla.sdl() != superficie || !(zona_ == todo)) {
+        guardar(pantalla, todo);
+        return {todo};
+    }
+    constexpr int alto = 16, ancho = 64;
+    std::vector<Rect> out;
+    std::vector<size_t> arriba, aqui;  // the rectangles that reach down to this band, to the next
+    for (int y0 = 0; y0 < todo.h; y0 += alto) {
+        const int h = std::min(alto, todo.h - y0);
+        // A run of changed cells joins the rectangle above it when that spans the same columns.
+        auto cerrar = [&](int x0, int x1) {
+            for (size_t i : arriba)
+                if (out[i].x == x0 && out[i].w == x1 - x0) {
+                    out[i].h += h;
+                    aqui.push_back(i);
+                    return;
+                }
+            aqui.push_back(out.size());
+            out.push_back(Rect{x0, y0, x1 - x0, h});
+        };
+        int run0 = 0, run1 = -1;
+        for (int x0 = 0; x0 < todo.w; x0 += ancho) {
+            const int w = std::min(ancho, todo.w - x0);
+            const size_t bytes = size_t(w) * 4;
+            bool igual = true;
+            for (int y = y0; igual && y < y0 + h; ++y) igual = std::memcmp(pantalla.row(y) + x0, anterior.row(y) + x0, bytes) == 0;
+            if (igual) continue;
+            for (int y = y0; y < y0 + h; ++y) std::memcpy(anterior.row(y) + x0, pantalla.row(y) + x0, bytes);
+            if (run1 == x0) {
+                run1 = x0 + w;
+                continue;
+            }
+            if (run1 > run0) cerrar(run0, run1);
+            run0 = x0;
+            run1 = x0 + w;
+        }
+        if (run1 > run0) cerrar(run0, run1);
+        arriba.swap(aqui);
+        aqui.clear();
+    }
+    return out;
 }

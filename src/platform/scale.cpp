@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <libyuv/scale_argb.h>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -51,12 +53,15 @@ Surface smooth_scale(const Surface& src, int w, int h) {
     return out;
 }
 
-void smooth_scale_onto(const Surface& src, Surface& dst, Rect r) {
+namespace {
+
+// Scales the part [c0, c1) x [y0, y1) of the scaled picture (its own coordinates), clipped to dst.
+void escalar(const Surface& src, Surface& dst, Rect r, int c0, int c1, int y0, int y1) {
     if (!dst || !src || src.w() == 0 || src.h() == 0 || r.w <= 0 || r.h <= 0) return;
     if (src.sdl() == dst.sdl()) return;
-    // The part of the scaled picture that lies inside dst, in the scaled picture's own coordinates.
-    const int c0 = std::max(0, -r.x), c1 = std::min(r.w, dst.w() - r.x);
-    const int y0 = std::max(0, -r.y), y1 = std::min(r.h, dst.h() - r.y);
+    // The part of the scaled picture that lies inside dst.
+    c0 = std::max({c0, 0, -r.x}), c1 = std::min({c1, r.w, dst.w() - r.x});
+    y0 = std::max({y0, 0, -r.y}), y1 = std::min({y1, r.h, dst.h() - r.y});
     if (c0 >= c1 || y0 >= y1) return;
     // libyuv takes the scaled picture's corner, which lies outside dst when r does: the address is
     // worked out as a number so that no pointer leaves dst's pixels here.
@@ -70,4 +75,24 @@ void smooth_scale_onto(const Surface& src, Surface& dst, Rect r) {
         return;
     }
     if (needs_opaque_top(src, dst)) set_top(dst, Rect{r.x + c0, r.y + y0, c1 - c0, y1 - y0});
+}
+
+// The scaled pixels [lo, hi) along one axis whose filter reads any of the source pixels
+// [a, b): the bilinear sample of scaled pixel i sits at (i + 0.5) / k - 0.5 in the source and
+// reads the two pixels around it. Two pixels more each way cover the filter's fixed-point steps.
+std::pair<int, int> alcance(int a, int b, int fuente, int escalado) {
+    const double k = double(escalado) / fuente;
+    const int lo = int(std::floor((a - 0.5) * k - 0.5)) - 2, hi = int(std::ceil((b + 0.5) * k - 0.5)) + 2;
+    return {std::max(lo, 0), std::min(hi, escalado)};
+}
+
+}  // namespace
+
+void smooth_scale_onto(const Surface& src, Surface& dst, Rect r) { escalar(src, dst, r, 0, r.w, 0, r.h); }
+
+void smooth_scale_part_onto(const Surface& src, Surface& dst, Rect r, Rect parte) {
+    if (!src || parte.w <= 0 || parte.h <= 0 || r.w <= 0 || r.h <= 0) return;
+    const auto [c0, c1] = alcance(parte.x, parte.x + parte.w, src.w(), r.w);
+    const auto [y0, y1] = alcance(parte.y, parte.y + parte.h, src.h(), r.h);
+    escalar(src, dst, r, c0, c1, y0, y1);
 }

@@ -407,4 +407,53 @@ TEST(Ventana, BlackAroundThePictureAfterAnyOtherFrame) {
     screen = nullptr;
 }
 
+// Of a view that changed in one place, play scales that place again and leaves the rest of the
+// window alone; the window ends up as the whole scale of the new view would leave it.
+TEST(Ventana, OnlyWhatChangedInTheViewIsScaledAgain) {
+    ventana_con_vista_y_panel();
+    SDL_SetWindowSize(la_ventana(), 1920, 1080);
+    fullscreen = true;
+    TEMBLOR_FRAMES = 0;
+    for (int y = 0; y < GAME_H; ++y)
+        for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x * y) % 256));
+    render_final();
+    render_final();
+    ASSERT_EQ(screen->w(), 1920);
+    const Composicion k = calcular_composicion(1920, 1080);
+    const Color marca{1, 254, 3};
+    auto marcar = [&](int x, int y) { screen->set(k.juego.x + x, k.juego.y + y, marca); };
+    marcar(100, 100);    // far from the change: stays
+    marcar(1300, 1000);  // over the change's place: laid again
+    for (int y = 600; y < 630; ++y)
+        for (int x = 800; x < 820; ++x) surface_game.set(x, y, Color(255, 255, 255));
+    render_final();
+    EXPECT_EQ(screen->get(k.juego.x + 100, k.juego.y + 100), marca);
+    const Surface entera = smooth_scale(surface_game, k.juego.w, k.juego.h);
+    for (int y = 0; y < k.juego.h; ++y)
+        for (int x = 0; x < k.juego.w; ++x)
+            if (!(x == 100 && y == 100)) {
+                ASSERT_EQ(screen->get(k.juego.x + x, k.juego.y + y), entera.get(x, y)) << x << "," << y;
+            }
+
+    screen->fill(Color{255, 255, 255});  // another screen's frame, shown: all of it again
+    mostrar_pantalla();
+    render_final();
+    EXPECT_EQ(screen->get(k.juego.x + 100, k.juego.y + 100), entera.get(100, 100));
+
+    render_final();
+    marcar(100, 100);
+    off_x = 28;  // the camera moved: all of it again, though the picture is the same
+    render_final();
+    EXPECT_EQ(screen->get(k.juego.x + 100, k.juego.y + 100), entera.get(100, 100));
+    marcar(100, 100);
+    render_final();  // and on the next frame too: the picture was not looked at while moving
+    EXPECT_EQ(screen->get(k.juego.x + 100, k.juego.y + 100), entera.get(100, 100));
+    marcar(100, 100);
+    render_final();  // now still: left alone
+    EXPECT_EQ(screen->get(k.juego.x + 100, k.juego.y + 100), marca);
+    off_x = 0;
+    fullscreen = false;
+    screen = nullptr;
+}
+
 }  // namespace

@@ -405,3 +405,80 @@ TEST(SurfaceScale, DownscaleAndAlphaAndInto) {
 }
 
 }  // namespace
+
+namespace {
+
+Surface ruido(int w, int h, std::mt19937& rng) {
+    Surface s = Surface::opaque(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s.set(x, y, Color::from_argb(rng() | 0xFF000000u));
+    return s;
+}
+
+}  // namespace
+
+TEST(SurfaceScale, APartLaysExactlyWhatTheWholeScaleLays) {
+    // After a box of the source changes, scaling only that box's part over the old scale must
+    // give the new whole scale: up at the play factors, down, and placed partly off the target.
+    struct Case {
+        int sw, sh;
+        Rect r;
+        int tw, th;
+    };
+    const Case cases[] = {{224, 168, {0, 0, 360, 270}, 360, 270},      {224, 168, {0, 0, 720, 540}, 720, 540},
+                          {224, 168, {-5, 4, 300, 225}, 290, 240},     {224, 168, {10, -6, 150, 112}, 170, 110},
+                          {224, 168, {0, 0, 224, 168}, 224, 168},      {97, 61, {3, 2, 251, 158}, 260, 170}};
+    std::mt19937 rng(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " -> " + std::to_string(c.r.w) + "x" +
+                     std::to_string(c.r.h) + " at " + std::to_string(c.r.x) + "," + std::to_string(c.r.y));
+        Surface src = ruido(c.sw, c.sh, rng);
+        Surface parcial = Surface::opaque(c.tw, c.th);
+        smooth_scale_onto(src, parcial, c.r);
+        for (int k = 0; k < 25; ++k) {
+            // Boxes of one pixel to a third of the picture, at the edges too.
+            const int w = 1 + int(rng() % unsigned(k % 3 == 0 ? 3 : c.sw / 3)), h = 1 + int(rng() % unsigned(k % 4 == 0 ? 2 : c.sh / 3));
+            const int x = k % 5 == 0 ? c.sw - w : int(rng() % unsigned(c.sw - w + 1));
+            const int y = k % 7 == 0 ? 0 : int(rng() % unsigned(c.sh - h + 1));
+            for (int j = y; j < y + h; ++j)
+                for (int i = x; i < x + w; ++i) src.set(i, j, Color::from_argb(rng() | 0xFF000000u));
+            smooth_scale_part_onto(src, parcial, c.r, Rect{x, y, w, h});
+            Surface entera = Surface::opaque(c.tw, c.th);
+            smooth_scale_onto(src, entera, c.r);
+            for (int j = 0; j < c.th; ++j)
+                for (int i = 0; i < c.tw; ++i)
+                    ASSERT_EQ(parcial.get(i, j), entera.get(i, j)) << "box " << x << "," << y << " " << w << "x" << h << " at " << i << "," << j;
+        }
+    }
+}
+
+TEST(SurfaceScale, APartLeavesTheRestOfTheTargetAlone) {
+    std::mt19937 rng(8);
+    Surface src = ruido(224, 168, rng);
+    Surface t = Surface::opaque(720, 540);
+    const Color marca{1, 2, 3};
+    t.fill(marca);
+    smooth_scale_part_onto(src, t, Rect{0, 0, 720, 540}, Rect{100, 50, 4, 4});
+    // Source pixels 100..103 land on about 321..334 of the 3.2 times larger picture.
+    EXPECT_NE(t.get(327, 173), marca);
+    for (auto [x, y] : {std::pair{310, 173}, std::pair{345, 173}, std::pair{327, 150}, std::pair{327, 195}, std::pair{0, 0}})
+        EXPECT_EQ(t.get(x, y), marca) << x << "," << y;
+    smooth_scale_part_onto(src, t, Rect{0, 0, 720, 540}, Rect{0, 0, 0, 5});  // an empty part lays nothing
+    EXPECT_EQ(t.get(0, 0), marca);
+}
+
+TEST(SurfaceLayout, ABandDrawsOnItsOwnRowsOfTheSurface) {
+    Surface s = Surface::opaque(20, 10);
+    s.fill(Color(9, 9, 9));
+    Surface b = s.band(3, 4);
+    ASSERT_EQ(b.w(), 20);
+    ASSERT_EQ(b.h(), 4);
+    b.fill(Color(200, 0, 0));
+    b.set(5, 0, Color(0, 200, 0));
+    for (int y = 0; y < 10; ++y) EXPECT_EQ(s.get(0, y), y >= 3 && y < 7 ? Color(200, 0, 0) : Color(9, 9, 9)) << y;
+    EXPECT_EQ(s.get(5, 3), Color(0, 200, 0));
+    EXPECT_EQ(s.band(8, 5).h(), 2);   // clipped to the surface
+    EXPECT_EQ(s.band(12, 3).h(), 0);  // nothing of it
+    s.band(12, 3).fill(Color(0, 0, 200));
+    EXPECT_EQ(s.get(0, 9), Color(9, 9, 9));
+}
