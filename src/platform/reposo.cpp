@@ -34,6 +34,8 @@ std::vector<Rect> Reposo::cambios(const Surface& pantalla) {
     constexpr int alto = 16, ancho = 64;
     std::vector<Rect> out;
     std::vector<size_t> arriba, aqui;  // the rectangles that reach down to this band, to the next
+    const int celdas = (todo.w + ancho - 1) / ancho;
+    std::vector<char> cambiada;  // per cell of the band
     for (int y0 = 0; y0 < todo.h; y0 += alto) {
         const int h = std::min(alto, todo.h - y0);
         // A run of changed cells joins the rectangle above it when that spans the same columns.
@@ -47,14 +49,22 @@ std::vector<Rect> Reposo::cambios(const Surface& pantalla) {
             aqui.push_back(out.size());
             out.push_back(Rect{x0, y0, x1 - x0, h});
         };
+        // Most rows are as they were: each is compared whole, and only one that is not is
+        // looked at cell by cell.
+        cambiada.assign(size_t(celdas), 0);
+        for (int y = y0; y < y0 + h; ++y) {
+            if (std::memcmp(pantalla.row(y), anterior.row(y), size_t(todo.w) * 4) == 0) continue;
+            for (int c = 0; c < celdas; ++c) {
+                const int x0 = c * ancho, w = std::min(ancho, todo.w - x0);
+                if (!cambiada[size_t(c)] && std::memcmp(pantalla.row(y) + x0, anterior.row(y) + x0, size_t(w) * 4) != 0)
+                    cambiada[size_t(c)] = 1;
+            }
+        }
         int run0 = 0, run1 = -1;
-        for (int x0 = 0; x0 < todo.w; x0 += ancho) {
-            const int w = std::min(ancho, todo.w - x0);
-            const size_t bytes = size_t(w) * 4;
-            bool igual = true;
-            for (int y = y0; igual && y < y0 + h; ++y) igual = std::memcmp(pantalla.row(y) + x0, anterior.row(y) + x0, bytes) == 0;
-            if (igual) continue;
-            for (int y = y0; y < y0 + h; ++y) std::memcpy(anterior.row(y) + x0, pantalla.row(y) + x0, bytes);
+        for (int c = 0; c < celdas; ++c) {
+            if (!cambiada[size_t(c)]) continue;
+            const int x0 = c * ancho, w = std::min(ancho, todo.w - x0);
+            for (int y = y0; y < y0 + h; ++y) std::memcpy(anterior.row(y) + x0, pantalla.row(y) + x0, size_t(w) * 4);
             if (run1 == x0) {
                 run1 = x0 + w;
                 continue;
