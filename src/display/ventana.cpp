@@ -23,16 +23,18 @@ void negro_alrededor(Surface& pantalla, Rect juego, Rect panel) {
     franja(panel.x, panel.x + panel.w, 0, panel.y);
     franja(panel.x, panel.x + panel.w, panel.y + panel.h, sh);
 }
-// Scales the changed parts of the picture; past half of it, one whole scale costs less than
-// the parts' overlapping edges.
-void escalar_cambios(const Surface& imagen, const std::vector<Rect>& partes, Surface& pantalla, Rect r) {
+// Scales the changed parts of the picture and gives where they landed; past half of it, one
+// whole scale costs less than the parts' overlapping edges.
+std::vector<Rect> escalar_cambios(const Surface& imagen, const std::vector<Rect>& partes, Surface& pantalla, Rect r) {
     int64_t area = 0;
     for (const Rect& p : partes) area += int64_t(p.w) * p.h;
     if (2 * area > int64_t(imagen.w()) * imagen.h()) {
         smooth_scale_onto(imagen, pantalla, r);
-        return;
+        return {r};
     }
-    for (const Rect& p : partes) smooth_scale_part_onto(imagen, pantalla, r, p);
+    std::vector<Rect> puestos;
+    for (const Rect& p : partes) puestos.push_back(smooth_scale_part_onto(imagen, pantalla, r, p));
+    return puestos;
 }
 }  // namespace
 
@@ -111,13 +113,19 @@ void render_final() {
         const bool quieta = ventana && ultimo.cambios == cambios_de_pantalla() && ultimo.juego == juego &&
                             ultimo.panel == panel;
         const bool hud_igual = ultimo.hud.sin_cambios(surface_hud, Rect{0, 0, surface_hud.w(), surface_hud.h()});
+        // What was laid again is all the window system is given again.
         const bool camara = int(off_x) != ultimo.camara_x || int(off_y) != ultimo.camara_y;
         if (!quieta) negro_alrededor(pantalla, juego, panel);
         if (!quieta || camara) ultimo.vista.olvidar();
+        std::vector<Rect> puestos{juego};
         if (camara) smooth_scale_onto(surface_game, pantalla, juego);
-        else escalar_cambios(surface_game, ultimo.vista.cambios(surface_game), pantalla, juego);
-        if (!quieta || !hud_igual) smooth_scale_onto(surface_hud, pantalla, panel);
-        mostrar_pantalla();
+        else puestos = escalar_cambios(surface_game, ultimo.vista.cambios(surface_game), pantalla, juego);
+        if (!quieta || !hud_igual) {
+            smooth_scale_onto(surface_hud, pantalla, panel);
+            puestos.push_back(panel);
+        }
+        if (quieta) mostrar_partes(puestos);
+        else mostrar_pantalla();
         ultimo.cambios = ventana ? cambios_de_pantalla() : ~0u;
         ultimo.juego = juego;
         ultimo.panel = panel;

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/salida.h"
@@ -15,12 +17,16 @@ Surface pantalla;   // borrowed window surface, or our own shadow when its layou
 bool sombra = false;
 SDL_Surface* de_ventana = nullptr;  // the window surface that pantalla stands for
 unsigned cambios = 0;                // see cambios_de_pantalla
+// The window system's copy of the window may not hold the last frame shown (a new surface, the
+// window shown or uncovered): the next frame is shown whole, even when only parts are asked.
+bool entera = true;
 
 void recoger_superficie() {
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
     if (!ws) fallo_fatal("cannot get the display surface", SDL_GetError());
     de_ventana = ws;
     ++cambios;
+    entera = true;
     if (ws->format->format == SDL_PIXELFORMAT_RGB888 || ws->format->format == SDL_PIXELFORMAT_ARGB8888) {
         pantalla = Surface::borrow(ws);
         sombra = false;
@@ -32,8 +38,43 @@ void recoger_superficie() {
 
 void presentar() {
     ++cambios;
+    entera = false;
     if (sombra) SDL_BlitSurface(pantalla.sdl(), nullptr, de_ventana, nullptr);
     SDL_UpdateWindowSurface(ventana);
+}
+
+void presentar_partes(const std::vector<Rect>& partes) {
+    if (entera) {
+        presentar();
+        return;
+    }
+    ++cambios;
+    std::vector<SDL_Rect> rs;
+    for (Rect p : partes) {
+        const int x0 = std::max(p.x, 0), y0 = std::max(p.y, 0);
+        const int x1 = std::min(p.x + p.w, pantalla.w()), y1 = std::min(p.y + p.h, pantalla.h());
+        if (x1 > x0 && y1 > y0) rs.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    }
+    if (rs.empty()) return;
+    if (sombra)
+        for (SDL_Rect& r : rs) {
+            SDL_Rect d = r;
+            SDL_BlitSurface(pantalla.sdl(), &r, de_ventana, &d);
+        }
+    SDL_UpdateWindowSurfaceRects(ventana, rs.data(), int(rs.size()));
+}
+
+// Where the window system may have lost what the window showed, the next frame is shown whole.
+int vigilar_ventana(void*, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT)
+        switch (e->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: entera = true; break;
+        default: break;
+        }
+    return 1;
 }
 
 // The window is made hidden (abrir_ventana) and shown by its first mode change or frame.
@@ -99,6 +140,7 @@ void abrir_ventana(int w, int h) {
         // Hidden until its first mode change or frame: what is first shown is the final size.
         ventana = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
         if (!ventana) fallo_fatal("cannot open the window", SDL_GetError());
+        SDL_AddEventWatch(vigilar_ventana, nullptr);
         recoger_superficie();
         return;
     }
@@ -177,6 +219,20 @@ void mostrar_pantalla() {
     presentar();
     contar_frame();
 }
+
+void mostrar_partes(const std::vector<Rect>& partes) {
+    salir_si_senal();
+    if (!ventana) return;
+    destapar();
+    if (superficie_cambiada()) {
+        recoger_superficie();
+        return;
+    }
+    presentar_partes(partes);
+    contar_frame();
+}
+
+void mostrar_sin_cambios() { mostrar_partes({}); }
 
 void mostrar_cursor(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "platform/surface.h"
 
 // SDL start-up and the one window. The display surface is fetched again after every mode change.
@@ -16,6 +17,13 @@ Surface& superficie_pantalla();
 // Shows the display surface; a frame drawn for a size the window no longer has is dropped.
 // Counts the frames shown and prints them each second on standard error when TRUSQUELO_FPS is set.
 void mostrar_pantalla();
+// Same, but only these parts of the display surface are shown again: the rest of the window
+// keeps the frame last shown. All of it is shown when the window system may not hold that frame
+// (a new display surface, the window shown again or uncovered).
+void mostrar_partes(const std::vector<Rect>& partes);
+// A frame in which nothing on the display surface changed: the window system is given nothing
+// new (all of it when it may not hold the last frame). Counted and paced like any other.
+void mostrar_sin_cambios();
 // Counts every frame shown and every display surface fetched: while it stands still, the display
 // holds what the last caller drew and showed.
 unsigned cambios_de_pantalla();

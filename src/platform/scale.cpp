@@ -55,14 +55,15 @@ Surface smooth_scale(const Surface& src, int w, int h) {
 
 namespace {
 
-// Scales the part [c0, c1) x [y0, y1) of the scaled picture (its own coordinates), clipped to dst.
-void escalar(const Surface& src, Surface& dst, Rect r, int c0, int c1, int y0, int y1) {
-    if (!dst || !src || src.w() == 0 || src.h() == 0 || r.w <= 0 || r.h <= 0) return;
-    if (src.sdl() == dst.sdl()) return;
+// Scales the part [c0, c1) x [y0, y1) of the scaled picture (its own coordinates), clipped to
+// dst; gives the part of dst laid.
+Rect escalar(const Surface& src, Surface& dst, Rect r, int c0, int c1, int y0, int y1) {
+    if (!dst || !src || src.w() == 0 || src.h() == 0 || r.w <= 0 || r.h <= 0) return Rect{};
+    if (src.sdl() == dst.sdl()) return Rect{};
     // The part of the scaled picture that lies inside dst.
     c0 = std::max({c0, 0, -r.x}), c1 = std::min({c1, r.w, dst.w() - r.x});
     y0 = std::max({y0, 0, -r.y}), y1 = std::min({y1, r.h, dst.h() - r.y});
-    if (c0 >= c1 || y0 >= y1) return;
+    if (c0 >= c1 || y0 >= y1) return Rect{};
     // libyuv takes the scaled picture's corner, which lies outside dst when r does: the address is
     // worked out as a number so that no pointer leaves dst's pixels here.
     const auto corner = reinterpret_cast<uintptr_t>(dst.row(0)) + uintptr_t(intptr_t(r.y) * pitch(dst)) +
@@ -72,9 +73,11 @@ void escalar(const Surface& src, Surface& dst, Rect r, int c0, int c1, int y0, i
                                          y1 - y0, libyuv::kFilterBilinear);
     if (rc != 0) {
         std::fprintf(stderr, "cannot scale %dx%d to %dx%d: left the target as it was\n", src.w(), src.h(), r.w, r.h);
-        return;
+        return Rect{};
     }
-    if (needs_opaque_top(src, dst)) set_top(dst, Rect{r.x + c0, r.y + y0, c1 - c0, y1 - y0});
+    const Rect puesto{r.x + c0, r.y + y0, c1 - c0, y1 - y0};
+    if (needs_opaque_top(src, dst)) set_top(dst, puesto);
+    return puesto;
 }
 
 // The scaled pixels [lo, hi) along one axis whose filter reads any of the source pixels
@@ -90,9 +93,9 @@ std::pair<int, int> alcance(int a, int b, int fuente, int escalado) {
 
 void smooth_scale_onto(const Surface& src, Surface& dst, Rect r) { escalar(src, dst, r, 0, r.w, 0, r.h); }
 
-void smooth_scale_part_onto(const Surface& src, Surface& dst, Rect r, Rect parte) {
-    if (!src || parte.w <= 0 || parte.h <= 0 || r.w <= 0 || r.h <= 0) return;
+Rect smooth_scale_part_onto(const Surface& src, Surface& dst, Rect r, Rect parte) {
+    if (!src || parte.w <= 0 || parte.h <= 0 || r.w <= 0 || r.h <= 0) return Rect{};
     const auto [c0, c1] = alcance(parte.x, parte.x + parte.w, src.w(), r.w);
     const auto [y0, y1] = alcance(parte.y, parte.y + parte.h, src.h(), r.h);
-    escalar(src, dst, r, c0, c1, y0, y1);
+    return escalar(src, dst, r, c0, c1, y0, y1);
 }

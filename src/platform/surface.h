@@ -99,5 +99,5 @@ void smooth_scale_into(const Surface& src, Surface& dst);
 void smooth_scale_onto(const Surface& src, Surface& dst, Rect r);
 // Same, but only the pixels of the scaled picture that src's rectangle `parte` reaches (the
 // filter's reach included); the rest of dst is left as it is. Those pixels come out exactly as
-// the whole scale would lay them.
-void smooth_scale_part_onto(const Surface& src, Surface& dst, Rect r, Rect parte);
+// the whole scale would lay them. Gives the part of dst laid (empty when none).
+Rect smooth_scale_part_onto(const Surface& src, Surface& dst, Rect r, Rect parte);

@@ -189,7 +189,9 @@ Respuesta dialogo_modal(const Dialogo& d, int seleccion) {
             Surface& pantalla = pantalla_actual();
             quieto = reposo.sin_cambios(pantalla, superponer(pantalla, trabajo, tocado));
         }
-        mostrar_pantalla();
+        // Settled, the display is the frame shown last.
+        if (quieto) mostrar_sin_cambios();
+        else mostrar_pantalla();
         ritmo.tick(60);
     }
 }

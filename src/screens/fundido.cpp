@@ -12,8 +12,10 @@ void mostrar_con_fundido(Surface& pantalla, Surface& cuadro, bool (*confirma)(co
         if (!entero || pantalla.sdl() != dibujado_en) {
             entero = fundido.aplicar(pantalla, cuadro);
             dibujado_en = pantalla.sdl();
+            mostrar_pantalla();
+        } else {
+            mostrar_sin_cambios();
         }
-        mostrar_pantalla();
         for (const Event& e : poll_events()) {
             if (e.type == EventType::Quit) salir(0);
             if (confirma(e)) mostrando = false;

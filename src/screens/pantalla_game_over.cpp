@@ -47,7 +47,8 @@ void pantalla_game_over() {
             pantalla.blit(texto, tx, ty);
             quieto = reposo.sin_cambios(pantalla, Rect{0, 0, sw, sh});
         }
-        mostrar_pantalla();
+        if (quieto) mostrar_sin_cambios();
+        else mostrar_pantalla();
         if (termina(poll_events())) return;
         ritmo.tick(60);
     }

@@ -110,7 +110,9 @@ std::string pedir_iniciales(bool es_record) {
     int pos_dibujada = -1;
     while (entrada.esperando) {
         clock_juego.tick(60);
+        bool dibujado = false;
         if (pantalla.sdl() != dibujada_en) {
+            dibujado = true;
             pantalla.fill(NEGRO);
             if (es_record) pantalla.blit(rotulo, caja_rotulo.x, caja_rotulo.y);
             dibujada_en = pantalla.sdl();
@@ -130,8 +132,10 @@ std::string pedir_iniciales(bool es_record) {
             pantalla.blit(ventana, vx, vy);
             letras_dibujadas = entrada.letras;
             pos_dibujada = entrada.pos;
+            dibujado = true;
         }
-        mostrar_pantalla();
+        if (dibujado) mostrar_pantalla();
+        else mostrar_sin_cambios();
         for (const Event& e : poll_events()) entrada.manejar(e);
     }
     return entrada.letras;
