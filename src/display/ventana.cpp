@@ -98,11 +98,11 @@ void render_final() {
         Composicion k = calcular_composicion(SCREEN_W, SCREEN_H);
         Rect juego{k.juego.x + dx, k.juego.y + dy, k.juego.w, k.juego.h};
         Rect panel{k.panel.x + dx, k.panel.y + dy, k.panel.w, k.panel.h};
-        // Play shows frame after frame on the window with nothing else drawn between: the black
-        // around the picture is still there unless the picture moved or another frame was shown,
-        // and so is the scaled panel while its own pixels stay the same.
-        // Likewise, of the view only what changed since is scaled again; but when the camera
-        // moved, all of it did, and it is scaled whole without looking.
+        // Play shows frame after frame on the window with nothing else drawn between. Unless the
+        // picture moved or another frame was shown, the black around it is still there, so is the
+        // scaled panel while its own pixels stay the same, and of the view only what changed is
+        // scaled again (all of it, without looking, when the camera moved); only what was laid
+        // again is given to the window system.
         static struct {
             unsigned cambios = ~0u;
             Rect juego, panel;
@@ -113,13 +113,12 @@ void render_final() {
         const bool quieta = ventana && ultimo.cambios == cambios_de_pantalla() && ultimo.juego == juego &&
                             ultimo.panel == panel;
         const bool hud_igual = ultimo.hud.sin_cambios(surface_hud, Rect{0, 0, surface_hud.w(), surface_hud.h()});
-        // What was laid again is all the window system is given again.
         const bool camara = int(off_x) != ultimo.camara_x || int(off_y) != ultimo.camara_y;
         if (!quieta) negro_alrededor(pantalla, juego, panel);
         if (!quieta || camara) ultimo.vista.olvidar();
-        std::vector<Rect> puestos{juego};
-        if (camara) smooth_scale_onto(surface_game, pantalla, juego);
-        else puestos = escalar_cambios(surface_game, ultimo.vista.cambios(surface_game), pantalla, juego);
+        const std::vector<Rect> cambiado = camara ? std::vector<Rect>{Rect{0, 0, surface_game.w(), surface_game.h()}}
+                                                  : ultimo.vista.cambios(surface_game);
+        std::vector<Rect> puestos = escalar_cambios(surface_game, cambiado, pantalla, juego);
         if (!quieta || !hud_igual) {
             smooth_scale_onto(surface_hud, pantalla, panel);
             puestos.push_back(panel);

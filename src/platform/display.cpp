@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 #include "platform/clock.h"
@@ -44,20 +43,13 @@ void presentar() {
 }
 
 void presentar_partes(const std::vector<Rect>& partes) {
-    if (entera) {
-        presentar();
-        return;
-    }
     ++cambios;
     std::vector<SDL_Rect> rs;
-    for (Rect p : partes) {
-        const int x0 = std::max(p.x, 0), y0 = std::max(p.y, 0);
-        const int x1 = std::min(p.x + p.w, pantalla.w()), y1 = std::min(p.y + p.h, pantalla.h());
-        if (x1 > x0 && y1 > y0) rs.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
-    }
+    for (Rect p : partes)
+        if (const Rect r = clip_to(p, pantalla.w(), pantalla.h()); r.w > 0) rs.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
     if (rs.empty()) return;
     if (sombra)
-        for (SDL_Rect& r : rs) {
+        for (const SDL_Rect& r : rs) {
             SDL_Rect d = r;
             SDL_BlitSurface(pantalla.sdl(), &r, de_ventana, &d);
         }
@@ -205,9 +197,10 @@ void contar_frame() {
         frames = 0;
     }
 }
-}  // namespace
 
-void mostrar_pantalla() {
+// Shows the display surface whole, or only the parts given (none: nothing new); a frame drawn
+// for a size the window no longer has is dropped.
+void mostrar(const std::vector<Rect>* partes) {
     salir_si_senal();  // the screens that read no events show frames all the same
     if (!ventana) return;
     destapar();
@@ -216,23 +209,18 @@ void mostrar_pantalla() {
         recoger_superficie();
         return;
     }
-    presentar();
+    if (partes && !entera) presentar_partes(*partes);
+    else presentar();
     contar_frame();
 }
+}  // namespace
 
-void mostrar_partes(const std::vector<Rect>& partes) {
-    salir_si_senal();
-    if (!ventana) return;
-    destapar();
-    if (superficie_cambiada()) {
-        recoger_superficie();
-        return;
-    }
-    presentar_partes(partes);
-    contar_frame();
+void mostrar_pantalla(bool cambiada) {
+    static const std::vector<Rect> nada;
+    mostrar(cambiada ? nullptr : &nada);
 }
 
-void mostrar_sin_cambios() { mostrar_partes({}); }
+void mostrar_partes(const std::vector<Rect>& partes) { mostrar(&partes); }
 
 void mostrar_cursor(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
 

@@ -16,14 +16,14 @@ void poner_pantalla_completa(bool on);
 Surface& superficie_pantalla();
 // Shows the display surface; a frame drawn for a size the window no longer has is dropped.
 // Counts the frames shown and prints them each second on standard error when TRUSQUELO_FPS is set.
-void mostrar_pantalla();
+// `cambiada` false says nothing on the surface changed since the frame shown last: the window
+// system is then given nothing new.
+void mostrar_pantalla(bool cambiada = true);
 // Same, but only these parts of the display surface are shown again: the rest of the window
-// keeps the frame last shown. All of it is shown when the window system may not hold that frame
-// (a new display surface, the window shown again or uncovered).
+// keeps the frame shown last.
+// Either way the whole surface is shown when the window system may not hold that frame (a new
+// display surface, the window shown again, uncovered, restored or resized).
 void mostrar_partes(const std::vector<Rect>& partes);
-// A frame in which nothing on the display surface changed: the window system is given nothing
-// new (all of it when it may not hold the last frame). Counted and paced like any other.
-void mostrar_sin_cambios();
 // Counts every frame shown and every display surface fetched: while it stands still, the display
 // holds what the last caller drew and showed.
 unsigned cambios_de_pantalla();

@@ -3,9 +3,7 @@
 #include <cstring>
 
 bool Reposo::sin_cambios(const Surface& pantalla, Rect zona) {
-    const int x0 = std::max(zona.x, 0), y0 = std::max(zona.y, 0);
-    const int x1 = std::min(zona.x + zona.w, pantalla.w()), y1 = std::min(zona.y + zona.h, pantalla.h());
-    zona = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    zona = clip_to(zona, pantalla.w(), pantalla.h());
     const size_t bytes = size_t(zona.w) * 4;
     const bool misma = superficie && pantalla.sdl() == superficie && zona == zona_;
     bool igual = misma;
@@ -60,20 +58,19 @@ std::vector<Rect> Reposo::cambios(const Surface& pantalla) {
                     cambiada[size_t(c)] = 1;
             }
         }
-        int run0 = 0, run1 = -1;
-        for (int c = 0; c < celdas; ++c) {
-            if (!cambiada[size_t(c)]) continue;
-            const int x0 = c * ancho, w = std::min(ancho, todo.w - x0);
-            for (int y = y0; y < y0 + h; ++y) std::memcpy(anterior.row(y) + x0, pantalla.row(y) + x0, size_t(w) * 4);
-            if (run1 == x0) {
-                run1 = x0 + w;
+        // Each run of changed cells is brought up to date and told as one rectangle.
+        for (int c = 0; c < celdas;) {
+            if (!cambiada[size_t(c)]) {
+                ++c;
                 continue;
             }
-            if (run1 > run0) cerrar(run0, run1);
-            run0 = x0;
-            run1 = x0 + w;
+            int fin = c;
+            while (fin < celdas && cambiada[size_t(fin)]) ++fin;
+            const int x0 = c * ancho, x1 = std::min(fin * ancho, todo.w);
+            for (int y = y0; y < y0 + h; ++y) std::memcpy(anterior.row(y) + x0, pantalla.row(y) + x0, size_t(x1 - x0) * 4);
+            cerrar(x0, x1);
+            c = fin;
         }
-        if (run1 > run0) cerrar(run0, run1);
         arriba.swap(aqui);
         aqui.clear();
     }

@@ -4,10 +4,9 @@
 #include <libyuv/scale_argb.h>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <utility>
 #include "platform/surface.h"
 
 namespace {

@@ -86,13 +86,6 @@ inline uint32_t mix_over(uint32_t s, uint32_t d, uint32_t sa) {
     return out;
 }
 
-// Intersection of r with the rectangle (0, 0, w, h).
-Rect clip_to(Rect r, int w, int h) {
-    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    int x1 = std::min(r.x + r.w, w), y1 = std::min(r.y + r.h, h);
-    if (x1 <= x0 || y1 <= y0) return Rect{0, 0, 0, 0};
-    return Rect{x0, y0, x1 - x0, y1 - y0};
-}
 }  // namespace
 
 int to_pixel(double v) {

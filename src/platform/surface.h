@@ -20,6 +20,13 @@ struct Rect {
 constexpr bool se_solapan(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+// The part of r inside the rectangle (0, 0, w, h); all zero when there is none.
+constexpr Rect clip_to(Rect r, int w, int h) {
+    const int x0 = r.x > 0 ? r.x : 0, y0 = r.y > 0 ? r.y : 0;
+    const int x1 = r.x + r.w < w ? r.x + r.w : w, y1 = r.y + r.h < h ? r.y + r.h : h;
+    if (x1 <= x0 || y1 <= y0) return Rect{};
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 // Frees an owned SDL surface; a borrowed one (owned false) is left alone.
 struct SurfaceDeleter {

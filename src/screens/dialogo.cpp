@@ -189,9 +189,7 @@ Respuesta dialogo_modal(const Dialogo& d, int seleccion) {
             Surface& pantalla = pantalla_actual();
             quieto = reposo.sin_cambios(pantalla, superponer(pantalla, trabajo, tocado));
         }
-        // Settled, the display is the frame shown last.
-        if (quieto) mostrar_sin_cambios();
-        else mostrar_pantalla();
+        mostrar_pantalla(!quieto);  // settled, the display is the frame shown last
         ritmo.tick(60);
     }
 }

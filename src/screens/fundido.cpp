@@ -9,13 +9,12 @@ void mostrar_con_fundido(Surface& pantalla, Surface& cuadro, bool (*confirma)(co
     const void* dibujado_en = nullptr;  // the display surface the whole picture was laid on
     for (bool mostrando = true; mostrando;) {
         clock_juego.tick(60);
-        if (!entero || pantalla.sdl() != dibujado_en) {
+        const bool dibujar = !entero || pantalla.sdl() != dibujado_en;
+        if (dibujar) {
             entero = fundido.aplicar(pantalla, cuadro);
             dibujado_en = pantalla.sdl();
-            mostrar_pantalla();
-        } else {
-            mostrar_sin_cambios();
         }
+        mostrar_pantalla(dibujar);
         for (const Event& e : poll_events()) {
             if (e.type == EventType::Quit) salir(0);
             if (confirma(e)) mostrando = false;

@@ -47,8 +47,7 @@ void pantalla_game_over() {
             pantalla.blit(texto, tx, ty);
             quieto = reposo.sin_cambios(pantalla, Rect{0, 0, sw, sh});
         }
-        if (quieto) mostrar_sin_cambios();
-        else mostrar_pantalla();
+        mostrar_pantalla(!quieto);
         if (termina(poll_events())) return;
         ritmo.tick(60);
     }

@@ -134,8 +134,7 @@ std::string pedir_iniciales(bool es_record) {
             pos_dibujada = entrada.pos;
             dibujado = true;
         }
-        if (dibujado) mostrar_pantalla();
-        else mostrar_sin_cambios();
+        mostrar_pantalla(dibujado);
         for (const Event& e : poll_events()) entrada.manejar(e);
     }
     return entrada.letras;

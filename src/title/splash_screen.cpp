@@ -80,4 +80,4 @@ void correr_splash(const std::function<void()>& mostrar, const std::string& logo
     }
 }
 
-void splash_screen() { correr_splash(mostrar_pantalla); }
+void splash_screen() { correr_splash([] { mostrar_pantalla(); }); }
