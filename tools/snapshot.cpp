@@ -1,11 +1,13 @@
 // trusquelo-snapshot: renders a chosen state headless and writes it to PNG.
-//   trusquelo-snapshot --screen NAME [--level N] [--frames K] [--size WxH] [--keys ...] --out F.png
+//   trusquelo-snapshot --screen NAME [--level N] [--frames K] [--size WxH] [--keys ...] [--seed S] --out F.png
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include "platform/clock.h"
+#include "platform/hash.h"
+#include "platform/random.h"
 #include "platform/surface.h"
 #include "registro.h"
 
@@ -16,7 +18,7 @@ std::map<std::string, SnapshotScene>& snapshot_scenes() {
 
 static int uso() {
     std::fprintf(stderr, "usage: trusquelo-snapshot --screen NAME [--level N] [--frames K] "
-                         "[--size WxH] [--keys K] --out FILE.png\nscreens:");
+                         "[--size WxH] [--keys K] [--seed S] --out FILE.png\nscreens:");
     for (auto& [n, _] : snapshot_scenes()) std::fprintf(stderr, " %s", n.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -39,6 +41,13 @@ int main(int argc, char** argv) {
             if (std::sscanf(v.c_str(), "%dx%d", &a.width, &a.height) != 2) return uso();
         } else if (k == "--keys") a.keys = next();
         else if (k == "--out") out = next();
+        else if (k == "--seed") {
+            // The same seed gives the same picture, byte for byte: for comparing two builds.
+            const unsigned long long semilla = std::strtoull(next().c_str(), nullptr, 10);
+            seed_random(semilla);
+            seed_noise(semilla + 1);
+            set_hash_key(semilla, semilla + 2);  // the mazes too
+        }
         else a.extra.push_back(k);
     }
     auto it = snapshot_scenes().find(a.screen);
