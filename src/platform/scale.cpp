@@ -79,13 +79,26 @@ Rect escalar(const Surface& src, Surface& dst, Rect r, int c0, int c1, int y0, i
     return puesto;
 }
 
-// The scaled pixels [lo, hi) along one axis whose filter reads any of the source pixels
-// [a, b): the bilinear sample of scaled pixel i sits at (i + 0.5) / k - 0.5 in the source and
-// reads the two pixels around it. Two pixels more each way cover the filter's fixed-point steps.
+// The scaled pixels [lo, hi) along one axis whose filter reads any of the source pixels [a, b).
+// With n source pixels scaled to m, libyuv's bilinear sample of scaled pixel i sits at
+// i * (n - 1) / (m - 1) when it enlarges (the end pixels line up) and at (i + 0.5) * n / m - 0.5
+// otherwise (the centres line up); it mixes the two pixels around it, so i reads [a, b) when its
+// sample lies in (a - 1, b). The sample steps by a 16.16 fraction and may stray a 65536th of a
+// pixel per scaled pixel: the bounds widen by that over the whole axis, and by one scaled pixel
+// for a sample that lands right on a bound. With one or two pixels on either side the whole axis
+// is taken.
 std::pair<int, int> alcance(int a, int b, int fuente, int escalado) {
-    const double k = double(escalado) / fuente;
-    const int lo = int(std::floor((a - 0.5) * k - 0.5)) - 2, hi = int(std::ceil((b + 0.5) * k - 0.5)) + 2;
-    return {std::max(lo, 0), std::min(hi, escalado)};
+    if (fuente <= 2 || escalado <= 2) return {0, escalado};
+    const double deriva = (escalado + 1) / 65536.0;
+    double lo, hi;
+    if (escalado > fuente) {
+        const double k = double(escalado - 1) / (fuente - 1);
+        lo = (a - 1 - deriva) * k, hi = (b + deriva) * k;
+    } else {
+        const double k = double(escalado) / fuente;
+        lo = (a - 0.5 - deriva) * k - 0.5, hi = (b + 0.5 + deriva) * k - 0.5;
+    }
+    return {std::max(int(std::floor(lo)), 0), std::min(int(std::ceil(hi)) + 1, escalado)};
 }
 
 }  // namespace

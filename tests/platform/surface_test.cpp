@@ -452,6 +452,70 @@ TEST(SurfaceScale, APartLaysExactlyWhatTheWholeScaleLays) {
     }
 }
 
+// The play view (896x672) onto the displays it meets, where enlarging lines up the end pixels
+// instead of the centres: that shifts a box's reach most near the picture's edges, so the boxes
+// touch the edges, stand one or two pixels off them, and sit in the middle. They lie 12 source
+// pixels apart or more, farther than any reach, so no box's lay can cover another's stale
+// pixels, and one whole scale at the end is compared with every pixel of the target.
+TEST(SurfaceScale, APartOfTheViewLaysWhatTheWholeScaleLaysAtTheDisplayFactors) {
+    constexpr int sw = 896, sh = 672;
+    struct Case {
+        const char* name;
+        Rect r;
+        int tw, th;
+    };
+    const Case cases[] = {
+        {"1440x1080, x 1.61", {0, 0, 1440, 1080}, 1440, 1080},
+        {"2880x2160, x 3.21", {0, 0, 2880, 2160}, 2880, 2160},
+        {"3584x2688, x 4", {0, 0, 3584, 2688}, 3584, 2688},
+        {"4480x3360, x 5", {0, 0, 4480, 3360}, 4480, 3360},
+        {"5760x4320 (the 8K display), x 6.43", {0, 0, 5760, 4320}, 5760, 4320},
+        {"5824x4368, x 6.5, placed partly off the target", {-13, -20, 5824, 4368}, 5806, 4344},
+        {"2400x4200, x 2.68 across and x 6.25 down", {0, 0, 2400, 4200}, 2400, 4200},
+        {"700x525, shrunk x 0.78", {0, 0, 700, 525}, 700, 525},
+        {"500x3000, shrunk x 0.56 across, enlarged x 4.46 down", {0, 0, 500, 3000}, 500, 3000},
+    };
+    const Rect boxes[] = {
+        {0, 0, 4, 3},       {893, 0, 3, 2},     {895, 671, 1, 1},  {500, 669, 5, 3},  // on the corners and edges
+        {1, 300, 3, 5},     {300, 1, 9, 2},     {600, 667, 7, 4},                      // one pixel off an edge
+        {890, 200, 4, 4},   {2, 668, 6, 2},                                            // two pixels off
+        {448, 336, 1, 1},   {200, 150, 40, 30}, {700, 450, 17, 11}, {870, 650, 10, 9},  // inside
+    };
+    for (const Rect& a : boxes)
+        for (const Rect& b : boxes) {
+            const int gap_x = std::max(a.x - b.x - b.w, b.x - a.x - a.w), gap_y = std::max(a.y - b.y - b.h, b.y - a.y - a.h);
+            ASSERT_TRUE(&a == &b || gap_x >= 12 || gap_y >= 12) << a.x << "," << a.y << " and " << b.x << "," << b.y;
+        }
+    std::mt19937 rng(9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface src = ruido(sw, sh, rng);
+        Surface parcial = Surface::opaque(c.tw, c.th);
+        smooth_scale_onto(src, parcial, c.r);
+        const double kx = double(c.r.w) / sw, ky = double(c.r.h) / sh;
+        for (const Rect& b : boxes) {
+            for (int j = b.y; j < b.y + b.h; ++j)
+                for (int i = b.x; i < b.x + b.w; ++i) src.set(i, j, Color::from_argb(rng() | 0xFF000000u));
+            // Bilinear reads one neighbour each way: what is laid (nothing off the target) stays
+            // within two source pixels of the box.
+            const Rect puesto = smooth_scale_part_onto(src, parcial, c.r, b);
+            const int x0 = c.r.x + int(std::floor((b.x - 2) * kx)) - 2, x1 = c.r.x + int(std::ceil((b.x + b.w + 2) * kx)) + 2;
+            const int y0 = c.r.y + int(std::floor((b.y - 2) * ky)) - 2, y1 = c.r.y + int(std::ceil((b.y + b.h + 2) * ky)) + 2;
+            const bool cerca = puesto.x >= x0 && puesto.x + puesto.w <= x1 && puesto.y >= y0 && puesto.y + puesto.h <= y1;
+            EXPECT_TRUE(puesto.w == 0 || cerca) << "box " << b.x << "," << b.y << " laid " << puesto.x << "," << puesto.y << " " << puesto.w << "x" << puesto.h;
+        }
+        Surface entera = Surface::opaque(c.tw, c.th);
+        smooth_scale_onto(src, entera, c.r);
+        int differ = 0, first_x = -1, first_y = -1;
+        for (int y = 0; y < c.th; ++y) {
+            const uint32_t *p = parcial.row(y), *e = entera.row(y);
+            for (int x = 0; x < c.tw; ++x)
+                if (p[x] != e[x] && parcial.get(x, y) != entera.get(x, y) && differ++ == 0) first_x = x, first_y = y;
+        }
+        EXPECT_EQ(differ, 0) << "pixels left stale, the first at " << first_x << "," << first_y;
+    }
+}
+
 TEST(SurfaceScale, APartLeavesTheRestOfTheTargetAlone) {
     std::mt19937 rng(8);
     Surface src = ruido(224, 168, rng);
