@@ -148,8 +148,11 @@ void thick_line(Writer& w, IPoint a, IPoint b, int width) {
         const double reach = half / std::fabs(uy) + 1.0, slope = ux / uy;
         double ya = ay + (w.left() - reach - ax) / slope, yb = ay + (w.right() + reach - ax) / slope;
         if (ya > yb) std::swap(ya, yb);
-        top = std::max(top, int(std::floor(std::max(ya, -1e9))) - 1);
-        bottom = std::min(bottom, int(std::ceil(std::min(yb, 1e9))) + 1);
+        // Both crossings are held within +-1e9, far past any target, before they become rows, so
+        // that no line, however far off, puts them beyond int; through fmax/fmin a NaN goes to
+        // the side that skips nothing.
+        top = std::max(top, int(std::floor(std::fmin(std::fmax(ya, -1e9), 1e9))) - 1);
+        bottom = std::min(bottom, int(std::ceil(std::fmax(std::fmin(yb, 1e9), -1e9))) + 1);
     }
     for (int j = top; j <= bottom; ++j) {
         double xl = -1e18, xr = 1e18;

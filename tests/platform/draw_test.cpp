@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -172,6 +173,37 @@ TEST(Primitives, DegenerateInputDrawsNothingAndDoesNotCrash) {
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) set += s.get(x, y).a != 0;
     EXPECT_EQ(set, 10);  // only the long line's row
+}
+
+// Near-vertical bands two hundred million rows long, a few columns across their length: the rows
+// they reach are found from a slope near zero, whose crossings with the target's columns lie far
+// past int's range. Every row of the 10x10 target ends up covered from l to r (none when l > r).
+TEST(Primitives, NearVerticalThickLinesFarOffOrAcrossTheTarget) {
+    struct Steep {
+        const char* name;
+        PointF a, b;
+        int width;
+        int l, r;
+    };
+    const Steep steep[] = {
+        {"a million left, leaning right", {-1e6, -1e8}, {-1e6 + 1, 1e8}, 5, 0, -1},
+        {"a million left, leaning left", {-1e6, -1e8}, {-1e6 - 1, 1e8}, 5, 0, -1},
+        {"a million right, leaning right", {1e6, -1e8}, {1e6 + 1, 1e8}, 4, 0, -1},
+        {"a million right, leaning left", {1e6, -1e8}, {1e6 - 1, 1e8}, 4, 0, -1},
+        {"at the corner of the plane", {-1e9, -1e9}, {-1e8 + 3, 1e9}, 6, 0, -1},
+        {"across, leaning right", {4, -1e8}, {6, 1e8}, 3, 4, 6},
+        {"across, leaning left", {6, -1e8}, {4, 1e8}, 3, 4, 6},
+        {"across, far wider than the target", {4, -1e8}, {5, 1e8}, 1000, 0, 9},
+        {"across, the widest band", {4, -1e8}, {5, 1e8}, INT_MAX, 0, 9},
+    };
+    for (const auto& t : steep) {
+        SCOPED_TRACE(t.name);
+        Surface s = Surface::with_alpha(10, 10);
+        draw_line(s, kInk, t.a, t.b, t.width);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                ASSERT_EQ(s.get(x, y), x >= t.l && x <= t.r ? kInk : Color(0, 0, 0, 0)) << x << "," << y;
+    }
 }
 
 // A line that runs off a surface leaves on it exactly the pixels it leaves on a larger one there:
