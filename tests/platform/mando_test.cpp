@@ -1,8 +1,9 @@
-// A controller unplugged and another plugged in, through SDL's virtual joystick: the events reach
-// the game as a real pad's do.
+// A controller unplugged and another plugged in, or one of two unplugged, through SDL's virtual
+// joystick: the events reach the game as a real pad's do.
 #include <SDL.h>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -34,8 +35,8 @@ protected:
         ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1), 0) << SDL_GetError();
         ++enchufados;
     }
-    void desenchufar() {
-        SDL_JoystickDetachVirtual(0);
+    void desenchufar(int dispositivo = 0) {
+        SDL_JoystickDetachVirtual(dispositivo);
         --enchufados;
     }
     // Device 0 as the game opened it; null while the game has not.
@@ -45,6 +46,9 @@ protected:
     }
     static void boton(Uint8 estado) {
         if (SDL_Joystick* j = del_juego()) SDL_JoystickSetVirtualButton(j, 0, estado);
+    }
+    static void sombrero(Uint8 v) {
+        if (SDL_Joystick* j = del_juego()) SDL_JoystickSetVirtualHat(j, 0, v);
     }
 };
 
@@ -92,6 +96,51 @@ TEST_F(MandoVirtual, AnotherPadPluggedInMovesTheDialogsHighlight) {
         EXPECT_EQ(r.accion, Accion::Confirmar);
         EXPECT_EQ(r.seleccion, 1) << "the new pad's stick did not move the highlight";
         boton(SDL_RELEASED);
+        desenchufar();
+        (void)poll_events();
+        EXPECT_FALSE(joystick_present());
+    }
+}
+
+// Two pads connected and one of them goes. Whichever is left is device 0 and must be held and
+// heard at the next poll, with no dialog opening in between to open it.
+TEST_F(MandoVirtual, ThePadLeftWhenOneOfTwoGoesIsHeardAtOnce) {
+    struct Caso {
+        const char* quien;
+        int dispositivo;  // the one unplugged: 0 is the pad the game holds
+    };
+    for (const Caso& c : {Caso{"the held pad unplugged", 0}, Caso{"the other pad unplugged", 1}}) {
+        SCOPED_TRACE(c.quien);
+        enchufar();
+        enchufar();
+        ASSERT_TRUE(open_joystick());
+        (void)poll_events();
+        ASSERT_EQ(SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(1)), nullptr)
+            << "the game opened the second pad too";
+
+        desenchufar(c.dispositivo);
+        (void)poll_events();
+        ASSERT_EQ(SDL_NumJoysticks(), 1);
+        EXPECT_TRUE(joystick_present()) << "no pad held although one is connected";
+        ASSERT_NE(del_juego(), nullptr) << "the pad left was not opened";
+
+        boton(SDL_PRESSED);
+        sombrero(SDL_HAT_UP);
+        eje(1, 32767);
+        const std::vector<Event> lote = poll_events();
+        bool oido_boton = false, oido_sombrero = false;
+        for (const Event& e : lote) {
+            oido_boton |= e.type == EventType::JoyButtonDown && e.button == 0;
+            oido_sombrero |= e.type == EventType::JoyHat && e.hat_x == 0 && e.hat_y == 1;
+        }
+        EXPECT_TRUE(oido_boton) << "button 0 of the pad left was not heard";
+        EXPECT_TRUE(oido_sombrero) << "the hat of the pad left was not heard";
+        EXPECT_EQ(joystick_hat(), std::make_pair(0, 1));
+        EXPECT_GT(joystick_axis(1), 0.99);
+
+        boton(SDL_RELEASED);
+        sombrero(SDL_HAT_CENTERED);
+        eje(1, 0);
         desenchufar();
         (void)poll_events();
         EXPECT_FALSE(joystick_present());
