@@ -1,6 +1,7 @@
 #include "platform/salida.h"
 #include <SDL.h>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,18 @@ bool interceptado = false;
 
 std::atomic<int> senal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
-void al_recibir_senal(int s) { senal.store(s, std::memory_order_relaxed); }
+// The first signal asks for the orderly end; both signals go back to their default at once, so
+// that a second one of either kind kills a game whose end hangs. Only async-signal-safe calls.
+void al_recibir_senal(int s) {
+    const int errno_antes = errno;
+    struct sigaction por_defecto {};
+    por_defecto.sa_handler = SIG_DFL;
+    sigemptyset(&por_defecto.sa_mask);
+    sigaction(SIGINT, &por_defecto, nullptr);
+    sigaction(SIGTERM, &por_defecto, nullptr);
+    senal.store(s, std::memory_order_relaxed);
+    errno = errno_antes;
+}
 }  // namespace
 
 void on_salir(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
@@ -34,8 +46,12 @@ void salir(int status) {
 void atender_senales() {
     struct sigaction sa {};
     sa.sa_handler = al_recibir_senal;
+    // Each signal is held back while the handler runs for the other, so the second one meets
+    // the default already in place.
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESETHAND;
+    sigaddset(&sa.sa_mask, SIGINT);
+    sigaddset(&sa.sa_mask, SIGTERM);
+    sa.sa_flags = 0;
     for (int s : {SIGINT, SIGTERM}) sigaction(s, &sa, nullptr);
 }
 

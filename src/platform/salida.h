@@ -13,7 +13,8 @@ void on_salir(std::function<void()> hook);
 
 // SIGINT and SIGTERM only raise a flag; salir_si_senal, which every loop reaches through its
 // events and its frames, ends the program with status 0 as a window close in play does. A second
-// signal while the first waits ends the process at once.
+// signal of either kind, once the first has come, kills the process at once (the default action),
+// be the first still waiting or its end under way.
 void atender_senales();
 void salir_si_senal();
 
