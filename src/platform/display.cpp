@@ -15,15 +15,35 @@ SDL_Window* ventana = nullptr;
 Surface pantalla;   // borrowed window surface, or our own shadow when its layout differs
 bool sombra = false;
 SDL_Surface* de_ventana = nullptr;  // the window surface that pantalla stands for
+int ancho = 0, alto = 0;             // its size when it was fetched
 unsigned cambios = 0;                // see cambios_de_pantalla
 // The window system's copy of the window may not hold the last frame shown (a new surface, the
 // window shown or uncovered): the next frame is shown whole, even when only parts are asked.
 bool entera = true;
+// SDL said the window's size changed, so the surface held is no longer the window's: SDL frees it
+// when asked for the surface next and may make the new one at the same address.
+bool nueva = false;
+// The window is made hidden and shown once; after that whether it shows is the desktop's
+// business (a minimised window reads as hidden too).
+bool mostrada = false;
 
 void recoger_superficie() {
+    // SDL makes the new surface blank, also when the window was only configured anew at its old
+    // size (a desktop does so when a minimised window comes back): what the last frame left
+    // there is carried over for the screens that draw over it, such as a dialog over the paused
+    // game. The old surface lives until SDL is asked for the new one.
+    Surface antes;
+    if (nueva && pantalla) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(ventana, &w, &h);
+        if (w == pantalla.w() && h == pantalla.h()) antes = sombra ? std::move(pantalla) : pantalla.copy();
+    }
+    nueva = false;
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
     if (!ws) fallo_fatal("cannot get the display surface", SDL_GetError());
     de_ventana = ws;
+    ancho = ws->w;
+    alto = ws->h;
     ++cambios;
     entera = true;
     if (ws->format->format == SDL_PIXELFORMAT_RGB888 || ws->format->format == SDL_PIXELFORMAT_ARGB8888) {
@@ -33,6 +53,7 @@ void recoger_superficie() {
         pantalla = Surface::opaque(ws->w, ws->h);
         sombra = true;
     }
+    if (antes && antes.w() == pantalla.w() && antes.h() == pantalla.h()) pantalla.blit(antes, 0, 0);
 }
 
 void presentar() {
@@ -60,10 +81,10 @@ void presentar_partes(const std::vector<Rect>& partes) {
 int vigilar_ventana(void*, SDL_Event* e) {
     if (e->type == SDL_WINDOWEVENT)
         switch (e->window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: nueva = true; [[fallthrough]];
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: entera = true; break;
+        case SDL_WINDOWEVENT_RESTORED: entera = true; break;
         default: break;
         }
     return 1;
@@ -71,7 +92,9 @@ int vigilar_ventana(void*, SDL_Event* e) {
 
 // The window is made hidden (abrir_ventana) and shown by its first mode change or frame.
 void destapar() {
-    if (SDL_GetWindowFlags(ventana) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(ventana);
+    if (mostrada) return;
+    mostrada = true;
+    SDL_ShowWindow(ventana);
 }
 }  // namespace
 
@@ -92,6 +115,7 @@ void iniciar_sdl() {
         ventana = nullptr;
         pantalla = Surface();
         de_ventana = nullptr;
+        mostrada = false;
         TTF_Quit();
         IMG_Quit();
         Mix_Quit();
@@ -132,6 +156,7 @@ void abrir_ventana(int w, int h) {
         // Hidden until its first mode change or frame: what is first shown is the final size.
         ventana = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
         if (!ventana) fallo_fatal("cannot open the window", SDL_GetError());
+        mostrada = false;
         SDL_AddEventWatch(vigilar_ventana, nullptr);
         recoger_superficie();
         return;
@@ -165,10 +190,12 @@ void poner_pantalla_completa(bool on) {
 }
 
 // The window surface is remade (and the old one freed) when the window's size changes, which a
-// window manager may do at any time.
+// window manager may do at any time. SDL says so by its size-change event; the address alone
+// cannot tell, as the new surface may take the old one's place.
 static bool superficie_cambiada() {
+    if (nueva) return true;  // and the old surface is still there to carry over
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
-    return ws != de_ventana || !ws || ws->w != pantalla.w() || ws->h != pantalla.h();
+    return !ws || ws != de_ventana || ws->w != ancho || ws->h != alto;
 }
 
 unsigned cambios_de_pantalla() { return cambios; }

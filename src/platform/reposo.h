@@ -16,13 +16,13 @@ public:
     // last look was at another surface or part, or the next look was to start afresh.
     std::vector<Rect> cambios(const Surface& pantalla);
     // The next look starts afresh (the picture or the display changed).
-    void olvidar() { superficie = nullptr; }
-    // Whether the looks so far were at this surface.
-    bool sobre(const Surface& pantalla) const { return pantalla.sdl() == superficie; }
+    void olvidar() { superficie = 0; }
+    // Whether the looks so far were at this surface (not one made since at its address).
+    bool sobre(const Surface& pantalla) const { return superficie != 0 && pantalla.serie() == superficie; }
 
 private:
     void guardar(const Surface& pantalla, Rect zona);
     Surface anterior;  // the watched part as the last look found it
-    const void* superficie = nullptr;
+    uint64_t superficie = 0;  // the serie() of the surface looked at; 0 for none
     Rect zona_;
 };

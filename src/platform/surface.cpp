@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -92,6 +93,11 @@ int to_pixel(double v) {
     if (std::isnan(v)) return 0;
     constexpr double lim = 1e8;
     return static_cast<int>(std::clamp(v, -lim, lim));
+}
+
+uint64_t Surface::nueva_serie() {
+    static std::atomic<uint64_t> hechas{0};
+    return hechas.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const {

@@ -54,6 +54,9 @@ public:
     int h() const;
     bool has_alpha() const { return alpha_; }
     SDL_Surface* sdl() const { return s_.get(); }
+    // Tells this surface from every other one made in the run, wherever it lies in memory: SDL
+    // may make the next surface at the address of one it has just freed.
+    uint64_t serie() const { return serie_; }
 
     uint32_t* row(int y);
     const uint32_t* row(int y) const;
@@ -87,7 +90,9 @@ public:
 private:
     using Deleter = SurfaceDeleter;
     static Surface make(int w, int h, bool alpha);
+    static uint64_t nueva_serie();
     std::unique_ptr<SDL_Surface, Deleter> s_;
+    uint64_t serie_ = nueva_serie();
     bool alpha_ = false;
     uint8_t surface_alpha_ = 255;
 };

@@ -6,13 +6,13 @@
 void mostrar_con_fundido(Surface& pantalla, Surface& cuadro, bool (*confirma)(const Event&)) {
     Fundido fundido;
     bool entero = false;
-    const void* dibujado_en = nullptr;  // the display surface the whole picture was laid on
+    uint64_t dibujado_en = 0;  // the display surface the whole picture was laid on
     for (bool mostrando = true; mostrando;) {
         clock_juego.tick(60);
-        const bool dibujar = !entero || pantalla.sdl() != dibujado_en;
+        const bool dibujar = !entero || pantalla.serie() != dibujado_en;
         if (dibujar) {
             entero = fundido.aplicar(pantalla, cuadro);
-            dibujado_en = pantalla.sdl();
+            dibujado_en = pantalla.serie();
         }
         mostrar_pantalla(dibujar);
         for (const Event& e : poll_events()) {

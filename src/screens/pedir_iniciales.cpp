@@ -105,17 +105,17 @@ std::string pedir_iniciales(bool es_record) {
     const Rect caja_ventana{vx, vy, ancho, alto};
     // On a display too short to keep them apart the heading reaches into the panel's box.
     const bool rotulo_en_ventana = es_record && se_solapan(caja_rotulo, caja_ventana);
-    const void* dibujada_en = nullptr;  // the display surface the picture lies on
+    uint64_t dibujada_en = 0;  // the display surface the picture lies on
     std::string letras_dibujadas;
     int pos_dibujada = -1;
     while (entrada.esperando) {
         clock_juego.tick(60);
         bool dibujado = false;
-        if (pantalla.sdl() != dibujada_en) {
+        if (pantalla.serie() != dibujada_en) {
             dibujado = true;
             pantalla.fill(NEGRO);
             if (es_record) pantalla.blit(rotulo, caja_rotulo.x, caja_rotulo.y);
-            dibujada_en = pantalla.sdl();
+            dibujada_en = pantalla.serie();
             pos_dibujada = -1;
         }
         if (entrada.letras != letras_dibujadas || entrada.pos != pos_dibujada) {

@@ -456,4 +456,44 @@ TEST(Ventana, OnlyWhatChangedInTheViewIsScaledAgain) {
     screen = nullptr;
 }
 
+// SDL frees the old window surface before it makes the new one and may hand its address back: a
+// window resized away and back between two frames holds a new, blank surface where the old one
+// was, and the next frame must lay the whole picture on it.
+TEST(Ventana, ASurfaceRemadeAtItsOldAddressGetsTheWholePicture) {
+    ventana_con_vista_y_panel();
+    SDL_Window* w = la_ventana();
+    SDL_SetWindowSize(w, 1280, 720);
+    fullscreen = true;
+    TEMBLOR_FRAMES = 0;
+    for (int y = 0; y < GAME_H; ++y)
+        for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x * y) % 256));
+    render_final();
+    render_final();  // still: from here on only what changes is laid
+    const Composicion k = calcular_composicion(1280, 720);
+    const Surface vista = smooth_scale(surface_game, k.juego.w, k.juego.h);
+    const Surface panel = smooth_scale(surface_hud, k.panel.w, k.panel.h);
+    int misma_direccion = 0;
+    for (int ronda = 0; ronda < 8; ++ronda) {
+        SCOPED_TRACE("round " + std::to_string(ronda));
+        SDL_Surface* antes = SDL_GetWindowSurface(w);
+        SDL_SetWindowSize(w, 640, 360);
+        SDL_SetWindowSize(w, 1280, 720);
+        render_final();
+        misma_direccion += SDL_GetWindowSurface(w) == antes;
+        ASSERT_EQ(screen->w(), 1280);
+        int mal = 0;
+        for (int y = 0; y < k.juego.h; ++y)
+            for (int x = 0; x < k.juego.w; ++x) mal += screen->get(k.juego.x + x, k.juego.y + y) != vista.get(x, y);
+        for (int y = 0; y < k.panel.h; ++y)
+            for (int x = 0; x < k.panel.w; ++x) mal += screen->get(k.panel.x + x, k.panel.y + y) != panel.get(x, y);
+        EXPECT_EQ(mal, 0) << "pixels of the picture missing from the new surface";
+        render_final();
+    }
+#ifndef __SANITIZE_ADDRESS__  // its allocator never hands a freed address straight back
+    EXPECT_GT(misma_direccion, 0) << "no surface was remade at its old address: the case was not shown";
+#endif
+    fullscreen = false;
+    screen = nullptr;
+}
+
 }  // namespace

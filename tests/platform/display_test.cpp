@@ -116,4 +116,57 @@ TEST(PantallaCompleta, AFrameShowsAWindowThatNoModeChangeShowed) {
     EXPECT_FALSE(oculta());
 }
 
+// Once shown, whether the window shows is the desktop's: a minimised window reads as hidden, and
+// neither a frame of any kind nor a mode change may throw it back on the screen.
+TEST(PantallaCompleta, OnceShownTheWindowIsLeftToTheDesktop) {
+    iniciar_sdl();
+    if (superficie_pantalla().sdl()) GTEST_SKIP() << "needs a process without a window yet";
+    abrir_ventana(320, 200);
+    mostrar_pantalla();
+    ASSERT_FALSE(oculta());
+    SDL_HideWindow(la_ventana());  // as the desktop leaves a minimised window
+    struct Paso {
+        const char* que;
+        void (*hacer)();
+    };
+    for (const Paso& p : {Paso{"a whole frame", [] { mostrar_pantalla(); }},
+                          Paso{"a frame with nothing new", [] { mostrar_pantalla(false); }},
+                          Paso{"a frame in parts", [] { mostrar_partes({Rect{0, 0, 10, 10}}); }},
+                          Paso{"a mode change", [] { poner_pantalla_completa(true); }}}) {
+        SCOPED_TRACE(p.que);
+        p.hacer();
+        EXPECT_TRUE(oculta());
+    }
+}
+
+// SDL makes the window surface anew, blank, when the window was resized, and also when a desktop
+// only configures it again at its old size (as it does for a minimised window that comes back).
+// At the old size the new surface starts with the last frame's picture; either way it is a
+// surface of its own, whatever its address.
+TEST(PantallaCompleta, ASurfaceRemadeAtTheOldSizeStartsWithTheLastFrame) {
+    iniciar_sdl();
+    if (superficie_pantalla().sdl()) GTEST_SKIP() << "needs a process without a window yet";
+    abrir_ventana(320, 200);
+    auto dibujo = [](int x, int y) { return Color(x % 256, y % 256, (x + y) % 256); };
+    Surface& s = superficie_pantalla();
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) s.set(x, y, dibujo(x, y));
+    mostrar_pantalla();
+    const uint64_t antes = s.serie();
+    SDL_SetWindowSize(la_ventana(), 160, 100);  // away and back before the next frame
+    SDL_SetWindowSize(la_ventana(), 320, 200);
+    Surface& nueva = superficie_pantalla();
+    EXPECT_NE(nueva.serie(), antes) << "the new surface was taken for the old one";
+    ASSERT_EQ(nueva.w(), 320);
+    int distintos = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) distintos += nueva.get(x, y) != dibujo(x, y);
+    EXPECT_EQ(distintos, 0);
+
+    SDL_SetWindowSize(la_ventana(), 240, 150);  // another size: a blank surface of that size
+    Surface& otra = superficie_pantalla();
+    EXPECT_EQ(otra.w(), 240);
+    EXPECT_EQ(otra.get(10, 10), Color(0, 0, 0));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 #include "escalado.h"
@@ -416,6 +417,28 @@ Surface ruido(int w, int h, std::mt19937& rng) {
 }
 
 }  // namespace
+
+// A surface made where a freed one lay is another surface all the same: whoever keeps a picture
+// on a surface tells them apart by their numbers, never by their addresses.
+TEST(SurfaceLayout, EverySurfaceHasANumberOfItsOwn) {
+    std::set<uint64_t> vistos;
+    const void* direccion = nullptr;
+    int misma_direccion = 0;
+    for (int k = 0; k < 20; ++k) {
+        Surface s = k % 2 ? Surface::opaque(64, 48) : Surface::with_alpha(64, 48);
+        misma_direccion += s.sdl() == direccion;
+        direccion = s.sdl();
+        EXPECT_TRUE(vistos.insert(s.serie()).second) << "number " << s.serie() << " given twice";
+    }
+    Surface a = Surface::opaque(8, 8);
+    const uint64_t n = a.serie();
+    Surface b = std::move(a);  // a surface moved keeps its number
+    EXPECT_EQ(b.serie(), n);
+    EXPECT_EQ(vistos.count(n), 0u);
+#ifndef __SANITIZE_ADDRESS__  // its allocator never hands a freed address straight back
+    EXPECT_GT(misma_direccion, 0) << "no surface was made at a freed one's address: the case was not shown";
+#endif
+}
 
 TEST(SurfaceScale, APartLaysExactlyWhatTheWholeScaleLays) {
     // After a box of the source changes, scaling only that box's part over the old scale must
