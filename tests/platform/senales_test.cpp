@@ -1,84 +1,19 @@
 // SIGINT and SIGTERM end the real game at once from any screen, with status 0, through the
 // program's own end. The game runs headless in a process of its own (senal/arranque_senal.cpp).
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <chrono>
 #include <string>
-#include <thread>
+#include <vector>
+#include "proceso.h"
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-class Juego {
-public:
-    explicit Juego(const char* pantalla) {
-        int tubo[2];
-        if (pipe(tubo) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(tubo[1], STDOUT_FILENO);
-            close(tubo[0]);
-            close(tubo[1]);
-            execl(ARRANQUE_SENAL, ARRANQUE_SENAL, pantalla, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(tubo[1]);
-        salida_ = tubo[0];
-    }
-    ~Juego() {
-        if (pid_ > 0 && !terminado_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (salida_ >= 0) close(salida_);
-    }
-    Juego(const Juego&) = delete;
-    Juego& operator=(const Juego&) = delete;
-
-    // Waits up to `plazo` for a line of output; empty when none came.
-    std::string linea(std::chrono::milliseconds plazo) {
-        const auto fin = Reloj::now() + plazo;
-        for (;;) {
-            const size_t nl = leido_.find('\n');
-            if (nl != std::string::npos) {
-                std::string l = leido_.substr(0, nl);
-                leido_.erase(0, nl + 1);
-                return l;
-            }
-            const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(fin - Reloj::now());
-            pollfd p{salida_, POLLIN, 0};
-            if (queda.count() <= 0 || poll(&p, 1, int(queda.count())) <= 0) return "";
-            char buf[256];
-            const ssize_t n = read(salida_, buf, sizeof buf);
-            if (n <= 0) return "";
-            leido_.append(buf, size_t(n));
-        }
-    }
-    // Waits up to `plazo` for the process to end; its wait status, or -1 while it runs.
-    int fin(std::chrono::milliseconds plazo) {
-        const auto hasta = Reloj::now() + plazo;
-        do {
-            int st = 0;
-            if (waitpid(pid_, &st, WNOHANG) == pid_) {
-                terminado_ = true;
-                return st;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        } while (Reloj::now() < hasta);
-        return -1;
-    }
-    pid_t pid() const { return pid_; }
-
-private:
-    pid_t pid_ = -1;
-    int salida_ = -1;
-    bool terminado_ = false;
-    std::string leido_;
-};
+// The game brought to one screen, and a mode of holding its end up ("retenido").
+Proceso juego_en(const char* pantalla, const char* modo = nullptr) {
+    std::vector<std::string> argv{ARRANQUE_SENAL, pantalla};
+    if (modo) argv.push_back(modo);
+    return Proceso(argv);
+}
 
 TEST(Senales, EndTheGameAtOnceFromAnyScreenWithStatusZero) {
     struct Caso {
@@ -89,7 +24,7 @@ TEST(Senales, EndTheGameAtOnceFromAnyScreenWithStatusZero) {
                           Caso{"dialogo", SIGTERM}, Caso{"dialogo", SIGINT}, Caso{"juego", SIGTERM},
                           Caso{"juego", SIGINT}}) {
         SCOPED_TRACE(std::string(c.pantalla) + (c.senal == SIGINT ? " SIGINT" : " SIGTERM"));
-        Juego juego(c.pantalla);
+        Proceso juego = juego_en(c.pantalla);
         ASSERT_GT(juego.pid(), 0);
         ASSERT_EQ(juego.linea(std::chrono::seconds(60)), "listo") << "the game never reached the screen";
         kill(juego.pid(), c.senal);
@@ -98,6 +33,31 @@ TEST(Senales, EndTheGameAtOnceFromAnyScreenWithStatusZero) {
         EXPECT_TRUE(WIFEXITED(st)) << "ended by the signal itself";
         EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 0);
         EXPECT_EQ(juego.linea(std::chrono::seconds(1)), "cerrado") << "not through the program's own end";
+    }
+}
+
+// A second signal, of either kind, while the first one's end is held up ends the process at once:
+// it is killed by that second signal itself within a second, and the held end never finishes.
+TEST(Senales, ASecondSignalDuringTheEndKillsTheGameAtOnce) {
+    struct Caso {
+        int primera, segunda;
+        const char* nombre;
+    };
+    for (const Caso& c : {Caso{SIGINT, SIGTERM, "SIGINT then SIGTERM"}, Caso{SIGTERM, SIGINT, "SIGTERM then SIGINT"},
+                          Caso{SIGINT, SIGINT, "SIGINT twice"}, Caso{SIGTERM, SIGTERM, "SIGTERM twice"}}) {
+        SCOPED_TRACE(c.nombre);
+        Proceso juego = juego_en("titulo", "retenido");
+        ASSERT_GT(juego.pid(), 0);
+        ASSERT_EQ(juego.linea(std::chrono::seconds(60)), "listo") << "the game never reached the screen";
+        kill(juego.pid(), c.primera);
+        ASSERT_EQ(juego.linea(std::chrono::seconds(5)), "retenido") << "the first signal did not start the end";
+        kill(juego.pid(), c.segunda);
+        const int st = juego.fin(std::chrono::seconds(1));
+        EXPECT_NE(st, -1) << "still running a second after the second signal";
+        if (st == -1) continue;
+        EXPECT_TRUE(WIFSIGNALED(st)) << "not ended by the second signal";
+        EXPECT_EQ(WIFSIGNALED(st) ? WTERMSIG(st) : 0, c.segunda);
+        EXPECT_EQ(juego.linea(std::chrono::milliseconds(200)), "") << "the held end went on";
     }
 }
 
