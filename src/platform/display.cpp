@@ -15,7 +15,6 @@ SDL_Window* ventana = nullptr;
 Surface pantalla;   // borrowed window surface, or our own shadow when its layout differs
 bool sombra = false;
 SDL_Surface* de_ventana = nullptr;  // the window surface that pantalla stands for
-int ancho = 0, alto = 0;             // its size when it was fetched
 unsigned cambios = 0;                // see cambios_de_pantalla
 // The window system's copy of the window may not hold the last frame shown (a new surface, the
 // window shown or uncovered): the next frame is shown whole, even when only parts are asked.
@@ -42,8 +41,6 @@ void recoger_superficie() {
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
     if (!ws) fallo_fatal("cannot get the display surface", SDL_GetError());
     de_ventana = ws;
-    ancho = ws->w;
-    alto = ws->h;
     ++cambios;
     entera = true;
     if (ws->format->format == SDL_PIXELFORMAT_RGB888 || ws->format->format == SDL_PIXELFORMAT_ARGB8888) {
@@ -115,7 +112,6 @@ void iniciar_sdl() {
         ventana = nullptr;
         pantalla = Surface();
         de_ventana = nullptr;
-        mostrada = false;
         TTF_Quit();
         IMG_Quit();
         Mix_Quit();
@@ -195,7 +191,7 @@ void poner_pantalla_completa(bool on) {
 static bool superficie_cambiada() {
     if (nueva) return true;  // and the old surface is still there to carry over
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
-    return !ws || ws != de_ventana || ws->w != ancho || ws->h != alto;
+    return !ws || ws != de_ventana;
 }
 
 unsigned cambios_de_pantalla() { return cambios; }

@@ -24,13 +24,11 @@ Guion& guion() { static Guion g; return g; }
 int hat_x(Uint8 v) { return (v & SDL_HAT_RIGHT) ? 1 : (v & SDL_HAT_LEFT) ? -1 : 0; }
 int hat_y(Uint8 v) { return (v & SDL_HAT_UP) ? 1 : (v & SDL_HAT_DOWN) ? -1 : 0; }
 
-// A pad that goes is closed at once and device 0 of those left, if any, opened in its place; one
-// that comes is opened when none is held. Either way play does not wait for the next dialog.
+// A pad that goes is closed at once and device 0 of those left, if any, opened in its place (as
+// open_joystick does for a handle whose pad is gone); one that comes is opened when none is held.
+// Either way play does not wait for the next dialog.
 void seguir_mandos(const SDL_Event& e) {
-    if (e.type == SDL_JOYDEVICEREMOVED && mando && e.jdevice.which == SDL_JoystickInstanceID(mando)) {
-        close_joystick();
-        open_joystick();
-    }
+    if (e.type == SDL_JOYDEVICEREMOVED && mando && e.jdevice.which == SDL_JoystickInstanceID(mando)) open_joystick();
     if (e.type == SDL_JOYDEVICEADDED && !mando) open_joystick();
 }
 }  // namespace

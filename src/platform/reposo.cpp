@@ -5,7 +5,7 @@
 bool Reposo::sin_cambios(const Surface& pantalla, Rect zona) {
     zona = clip_to(zona, pantalla.w(), pantalla.h());
     const size_t bytes = size_t(zona.w) * 4;
-    const bool misma = superficie != 0 && pantalla.serie() == superficie && zona == zona_;
+    const bool misma = pantalla.serie() == superficie && zona == zona_;
     bool igual = misma;
     for (int y = 0; igual && y < zona.h; ++y) igual = std::memcmp(pantalla.row(zona.y + y) + zona.x, anterior.row(y), bytes) == 0;
     if (igual) return true;
@@ -25,7 +25,7 @@ void Reposo::guardar(const Surface& pantalla, Rect zona) {
 std::vector<Rect> Reposo::cambios(const Surface& pantalla) {
     const Rect todo{0, 0, pantalla.w(), pantalla.h()};
     if (todo.w == 0 || todo.h == 0) return {};
-    if (superficie == 0 || pantalla.serie() != superficie || !(zona_ == todo)) {
+    if (pantalla.serie() != superficie || !(zona_ == todo)) {
         guardar(pantalla, todo);
         return {todo};
     }

@@ -18,11 +18,11 @@ public:
     // The next look starts afresh (the picture or the display changed).
     void olvidar() { superficie = 0; }
     // Whether the looks so far were at this surface (not one made since at its address).
-    bool sobre(const Surface& pantalla) const { return superficie != 0 && pantalla.serie() == superficie; }
+    bool sobre(const Surface& pantalla) const { return pantalla.serie() == superficie; }
 
 private:
     void guardar(const Surface& pantalla, Rect zona);
     Surface anterior;  // the watched part as the last look found it
-    uint64_t superficie = 0;  // the serie() of the surface looked at; 0 for none
+    uint64_t superficie = 0;  // the serie() of the surface looked at; 0, which none has, for none
     Rect zona_;
 };

@@ -55,7 +55,7 @@ public:
     bool has_alpha() const { return alpha_; }
     SDL_Surface* sdl() const { return s_.get(); }
     // Tells this surface from every other one made in the run, wherever it lies in memory: SDL
-    // may make the next surface at the address of one it has just freed.
+    // may make the next surface at the address of one it has just freed. Never 0.
     uint64_t serie() const { return serie_; }
 
     uint32_t* row(int y);

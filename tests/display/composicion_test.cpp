@@ -17,6 +17,21 @@ void PrintTo(const Rect& r, std::ostream* os) {
 
 namespace {
 
+// A view whose every pixel differs from its neighbours, so that any pixel scaled from the wrong
+// place shows.
+void pintar_vista() {
+    for (int y = 0; y < GAME_H; ++y)
+        for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x * y) % 256));
+}
+
+// The pixels of `donde` on the display that differ from `esperada`.
+int distintos(Rect donde, const Surface& esperada) {
+    int n = 0;
+    for (int y = 0; y < donde.h; ++y)
+        for (int x = 0; x < donde.w; ++x) n += screen->get(donde.x + x, donde.y + y) != esperada.get(x, y);
+    return n;
+}
+
 struct CasoComposicion {
     int sw, sh;
     Rect juego, panel;
@@ -204,8 +219,7 @@ TEST_F(RenderFinal, ScalesSmoothlyNotByNearestPixel) {
 }
 
 TEST_F(RenderFinal, SameAsClearingScalingThenCopying) {
-    for (int y = 0; y < GAME_H; ++y)
-        for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x * y) % 256));
+    pintar_vista();
     for (int y = 0; y < GAME_H; ++y)
         for (int x = 0; x < HUD_W; ++x) surface_hud.set(x, y, Color(255 - x, y % 256, 77));
     struct Caso {
@@ -414,8 +428,7 @@ TEST(Ventana, OnlyWhatChangedInTheViewIsScaledAgain) {
     SDL_SetWindowSize(la_ventana(), 1920, 1080);
     fullscreen = true;
     TEMBLOR_FRAMES = 0;
-    for (int y = 0; y < GAME_H; ++y)
-        for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x * y) % 256));
+    pintar_vista();
     render_final();
     render_final();
     ASSERT_EQ(screen->w(), 1920);
@@ -465,8 +478,7 @@ TEST(Ventana, ASurfaceRemadeAtItsOldAddressGetsTheWholePicture) {
     SDL_SetWindowSize(w, 1280, 720);
     fullscreen = true;
     TEMBLOR_FRAMES = 0;
-    for (int y = 0; y < GAME_H; ++y)
-        for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x * y) % 256));
+    pintar_vista();
     render_final();
     render_final();  // still: from here on only what changes is laid
     const Composicion k = calcular_composicion(1280, 720);
@@ -481,12 +493,8 @@ TEST(Ventana, ASurfaceRemadeAtItsOldAddressGetsTheWholePicture) {
         render_final();
         misma_direccion += SDL_GetWindowSurface(w) == antes;
         ASSERT_EQ(screen->w(), 1280);
-        int mal = 0;
-        for (int y = 0; y < k.juego.h; ++y)
-            for (int x = 0; x < k.juego.w; ++x) mal += screen->get(k.juego.x + x, k.juego.y + y) != vista.get(x, y);
-        for (int y = 0; y < k.panel.h; ++y)
-            for (int x = 0; x < k.panel.w; ++x) mal += screen->get(k.panel.x + x, k.panel.y + y) != panel.get(x, y);
-        EXPECT_EQ(mal, 0) << "pixels of the picture missing from the new surface";
+        EXPECT_EQ(distintos(k.juego, vista) + distintos(k.panel, panel), 0)
+            << "pixels of the picture missing from the new surface";
         render_final();
     }
 #ifndef __SANITIZE_ADDRESS__  // its allocator never hands a freed address straight back

@@ -85,6 +85,12 @@ bool toda_negra(Surface& s) {
     return true;
 }
 
+// One thing the game does with its window, by name.
+struct Paso {
+    const char* que;
+    void (*hacer)();
+};
+
 // Nothing shows before the window has its size and a picture: first the mode change, then black.
 TEST(PantallaCompleta, TheWindowIsFirstShownFullSizeAndBlack) {
     iniciar_sdl();
@@ -92,10 +98,6 @@ TEST(PantallaCompleta, TheWindowIsFirstShownFullSizeAndBlack) {
     abrir_ventana(320, 200);
     ASSERT_NE(la_ventana(), nullptr);
     EXPECT_TRUE(oculta()) << "shown at its start size";
-    struct Paso {
-        const char* que;
-        void (*hacer)();
-    };
     for (const Paso& p : {Paso{"to full screen", [] { poner_pantalla_completa(true); }},
                           Paso{"full screen again, same size", [] { poner_pantalla_completa(true); }},
                           Paso{"back to a window", [] { abrir_ventana(320, 200); }}}) {
@@ -125,10 +127,6 @@ TEST(PantallaCompleta, OnceShownTheWindowIsLeftToTheDesktop) {
     mostrar_pantalla();
     ASSERT_FALSE(oculta());
     SDL_HideWindow(la_ventana());  // as the desktop leaves a minimised window
-    struct Paso {
-        const char* que;
-        void (*hacer)();
-    };
     for (const Paso& p : {Paso{"a whole frame", [] { mostrar_pantalla(); }},
                           Paso{"a frame with nothing new", [] { mostrar_pantalla(false); }},
                           Paso{"a frame in parts", [] { mostrar_partes({Rect{0, 0, 10, 10}}); }},

@@ -5,8 +5,8 @@
 //
 // It goes from the title to play, then to the pause dialog, and on each screen: compares the X
 // server's copy of the window with the window surface after every frame, minimises the window,
-// looks whether it is mapped 0.2 s and 2 s later (0.5 s in the dialog), restores it as a task bar does and compares
-// again, then covers part of it with another window and compares once that has gone. It prints
+// looks whether it is mapped 0.2 s and 2 s later (0.5 s in the dialog), restores it as a task
+// bar does and compares again, then covers part of it with another window and compares once that has gone. It prints
 // one line per finding and "fin" at the end:
 //
 //   juego antes: 20 de 20 iguales
@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 #include "arranque_guiado.h"
@@ -50,14 +49,6 @@ struct Prueba {
     unsigned long tapa = 0;
     int frames_tapada = 0;
 };
-
-std::vector<uint32_t> imagen_de_pantalla() {
-    Surface& s = superficie_pantalla();
-    std::vector<uint32_t> px;
-    for (int y = 0; y < s.h(); ++y)
-        for (int x = 0; x < s.w(); ++x) px.push_back(s.row(y)[x] & 0xFFFFFFu);
-    return px;
-}
 Prueba prueba;
 int expuesta = 0;  // the frame whose events brought the last expose of the window
 int frame_global = 0;
@@ -67,21 +58,37 @@ int al_exponer(void*, SDL_Event* e) {
     return 1;
 }
 
-void comparar(const VentanaX& v) {
-    ++prueba.comparados;
-    prueba.buenos += iguales(v);
+std::vector<uint32_t> imagen_de_pantalla() {
+    Surface& s = superficie_pantalla();
+    std::vector<uint32_t> px;
+    for (int y = 0; y < s.h(); ++y)
+        for (int x = 0; x < s.w(); ++x) px.push_back(s.row(y)[x] & 0xFFFFFFu);
+    return px;
 }
+
+// Compares this frame, once the frame after the last expose has been shown (that one is shown
+// whole; from then on the server's copy must follow); true, having said how many were equal,
+// once `n` frames are compared.
+bool comparar(const VentanaX& v, int n, const std::string& que) {
+    if (frame_global > expuesta + 1 && mapeada(v)) {
+        ++prueba.comparados;
+        prueba.buenos += iguales(v);
+    }
+    if (prueba.comparados < n) return false;
+    decir(que + ": " + std::to_string(prueba.buenos) + " de " + std::to_string(n) + " iguales");
+    prueba.comparados = prueba.buenos = 0;
+    return true;
+}
+
+std::string mapeo(const VentanaX& v) { return mapeada(v) ? "mapeada" : "sin mapear"; }
 
 // One screen's turn; true once it is over.
 // `espera`: the seconds it stays minimised; `quieta`: the screen's picture stands still.
-bool probar(const std::string& nombre, const VentanaX& v, double espera, bool quieta) {
+bool probar(const std::string& nombre, const VentanaX& v, const std::string& espera, bool quieta) {
     const double pasado = std::chrono::duration<double>(Reloj::now() - prueba.desde).count();
     switch (prueba.fase) {
     case Prueba::Antes:
-        // The frame after an expose is shown whole; from then on the server's copy must follow.
-        if (frame_global > expuesta + 1 && mapeada(v)) comparar(v);
-        if (prueba.comparados == 20) {
-            decir(nombre + " antes: " + std::to_string(prueba.buenos) + " de 20 iguales");
+        if (comparar(v, 20, nombre + " antes")) {
             prueba.imagen = imagen_de_pantalla();
             minimizar(v);
             prueba.fase = Prueba::Minimizada;
@@ -90,11 +97,11 @@ bool probar(const std::string& nombre, const VentanaX& v, double espera, bool qu
         break;
     case Prueba::Minimizada:
         if (!prueba.visto_02 && pasado >= 0.2) {
-            decir(nombre + " minimizada 0.2 s: " + (mapeada(v) ? "mapeada" : "sin mapear"));
+            decir(nombre + " minimizada 0.2 s: " + mapeo(v));
             prueba.visto_02 = true;
         }
-        if (pasado >= espera) {
-            decir(nombre + " minimizada " + (espera < 1 ? "0.5" : "2") + " s: " + (mapeada(v) ? "mapeada" : "sin mapear"));
+        if (pasado >= std::stod(espera)) {
+            decir(nombre + " minimizada " + espera + " s: " + mapeo(v));
             pintar_escritorio(v);
             restaurar(v);
             prueba.fase = Prueba::Restaurando;
@@ -104,16 +111,13 @@ bool probar(const std::string& nombre, const VentanaX& v, double espera, bool qu
     case Prueba::Restaurando:
         if (mapeada(v)) {
             prueba.fase = Prueba::Restaurada;
-            prueba.comparados = prueba.buenos = 0;
         } else if (pasado > 3.0) {
             decir(nombre + " restaurada: no se mapea");
             return true;
         }
         break;
     case Prueba::Restaurada:
-        if (frame_global > expuesta + 1) comparar(v);
-        if (prueba.comparados == 30) {
-            decir(nombre + " restaurada: " + std::to_string(prueba.buenos) + " de 30 iguales");
+        if (comparar(v, 30, nombre + " restaurada")) {
             // Of a screen that stands still, the picture that comes back is the one that went.
             if (quieta) decir(nombre + " imagen: " + (imagen_de_pantalla() == prueba.imagen ? "la de antes" : "otra"));
             prueba.tapa = tapar(v);
@@ -124,16 +128,9 @@ bool probar(const std::string& nombre, const VentanaX& v, double espera, bool qu
         if (++prueba.frames_tapada == 10) {
             quitar(v, prueba.tapa);
             prueba.fase = Prueba::Destapada;
-            prueba.comparados = prueba.buenos = 0;
         }
         break;
-    case Prueba::Destapada:
-        if (frame_global > expuesta + 1) comparar(v);
-        if (prueba.comparados == 20) {
-            decir(nombre + " destapada: " + std::to_string(prueba.buenos) + " de 20 iguales");
-            return true;
-        }
-        break;
+    case Prueba::Destapada: return comparar(v, 20, nombre + " destapada");
     }
     return false;
 }
@@ -150,11 +147,11 @@ void paso() {
     const VentanaX v = ventana_del_juego();
     if (!v || frames_arriba < 5) return;
     if ((arriba == "titulo" || arriba == "dificultad") && !pulsado) pulsar(SDLK_RETURN, SDL_SCANCODE_RETURN);
-    if (arriba == "juego" && !pulsado && probar("juego", v, 2.0, false)) {
+    if (arriba == "juego" && !pulsado && probar("juego", v, "2", false)) {
         prueba = Prueba{};
         pulsar(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     }
-    if (arriba == "pausa" && probar("pausa", v, 0.5, true)) {
+    if (arriba == "pausa" && probar("pausa", v, "0.5", true)) {
         decir("fin");
         salir(0);
     }
