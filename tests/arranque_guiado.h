@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include "platform/clock.h"
 
 namespace guiado {
@@ -22,7 +23,7 @@ inline void decir(const std::string& que) {
 // `real` with the screen it opens noted as up while it runs.
 template <class F>
 auto anotada(const char* nombre, F real) {
-    return [nombre, real]() {
+    return [nombre, real](auto&&... args) {
         struct Marca {
             std::string antes = arriba;
             int frames = frames_arriba;
@@ -30,7 +31,7 @@ auto anotada(const char* nombre, F real) {
             explicit Marca(const char* n) { arriba = n, frames_arriba = 0, pulsado = false; }
             ~Marca() { arriba = antes, frames_arriba = frames, pulsado = pulsado_antes; }
         } marca(nombre);
-        return real();
+        return real(std::forward<decltype(args)>(args)...);
     };
 }
 

@@ -176,6 +176,9 @@ int main() {
     };
     pantallas.menu_dificultad = anotada("dificultad", pantallas.menu_dificultad);
     pantallas.pausa = anotada("pausa", pantallas.pausa);
+    // A rat may catch the collector while play's steps go on; its death drops every key but a
+    // close, so nothing is pressed, and no step taken, until play is back.
+    pantallas.animacion_electrocutado = anotada("muerte", pantallas.animacion_electrocutado);
     arrancar();
     decir("the main loop returned");
     return 1;
