@@ -27,9 +27,9 @@ auto anotada(const char* nombre, F real) {
         struct Marca {
             std::string antes = arriba;
             int frames = frames_arriba;
-            bool pulsado_antes = pulsado;
             explicit Marca(const char* n) { arriba = n, frames_arriba = 0, pulsado = false; }
-            ~Marca() { arriba = antes, frames_arriba = frames, pulsado = pulsado_antes; }
+            // Back on the screen below, the key it had been given was answered: it may have the next.
+            ~Marca() { arriba = antes, frames_arriba = frames, pulsado = false; }
         } marca(nombre);
         return real(std::forward<decltype(args)>(args)...);
     };

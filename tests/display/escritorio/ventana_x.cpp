@@ -26,21 +26,39 @@ bool mapeada(const VentanaX& v) {
     return XGetWindowAttributes(de(v), v.win, &a) && a.map_state == IsViewable;
 }
 
-bool iguales(const VentanaX& v, const uint32_t* pixeles, int pitch, int w, int h) {
+std::vector<uint32_t> imagen_x(const VentanaX& v, int w, int h) {
     // Of an unmapped window the server has no picture (and asking for one is an error).
     XWindowAttributes a;
     if (!XGetWindowAttributes(de(v), v.win, &a) || a.map_state != IsViewable || a.width != w || a.height != h)
-        return false;
+        return {};
     XImage* img = XGetImage(de(v), v.win, 0, 0, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-    if (!img) return false;
-    bool igual = img->bits_per_pixel == 32;
-    for (int y = 0; igual && y < h; ++y) {
-        const auto* x_fila = reinterpret_cast<const uint32_t*>(img->data + size_t(y) * size_t(img->bytes_per_line));
-        const auto* fila = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(pixeles) + size_t(y) * size_t(pitch));
-        for (int x = 0; igual && x < w; ++x) igual = ((x_fila[x] ^ fila[x]) & 0xFFFFFFu) == 0;
+    if (!img) return {};
+    std::vector<uint32_t> px;
+    if (img->bits_per_pixel == 32) {
+        px.reserve(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y) {
+            const auto* fila = reinterpret_cast<const uint32_t*>(img->data + size_t(y) * size_t(img->bytes_per_line));
+            for (int x = 0; x < w; ++x) px.push_back(fila[x] & 0xFFFFFFu);
+        }
     }
     XDestroyImage(img);
-    return igual;
+    return px;
+}
+
+bool iguales(const VentanaX& v, const uint32_t* pixeles, int pitch, int w, int h) {
+    const std::vector<uint32_t> x_px = imagen_x(v, w, h);
+    if (x_px.empty()) return false;
+    for (int y = 0; y < h; ++y) {
+        const auto* fila = reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(pixeles) + size_t(y) * size_t(pitch));
+        for (int x = 0; x < w; ++x)
+            if (x_px[size_t(y) * size_t(w) + size_t(x)] != (fila[x] & 0xFFFFFFu)) return false;
+    }
+    return true;
+}
+
+void redimensionar(const VentanaX& v, int w, int h) {
+    XResizeWindow(de(v), v.win, unsigned(w), unsigned(h));
+    XFlush(de(v));
 }
 
 void minimizar(const VentanaX& v) {
