@@ -32,6 +32,10 @@ public:
     bool frame();
     // Steps the attract sequence and draws the frame up to the panel, without showing it.
     void animar_y_dibujar();
+    void animar();
+    // The frame last drawn, drawn again on the display (under a dialog when the window is
+    // resized): the attract scene as it stands and the clock and panel as they were drawn.
+    void dibujar(Surface& pantalla);
     // Whether the title music is loaded.
     bool musica_cargada() const { return musica_ != nullptr; }
 
@@ -47,6 +51,12 @@ public:
     double t_global = 0;
     bool mostrar_hs = false;
     double hs_timer = 0;
+    // What the frame last drawn was drawn with: the events of the next frame, which may open a
+    // dialog over it, come after the clock and the panel's timer have moved on.
+    struct {
+        double t_global = 0;
+        bool mostrar_hs = false;
+    } dibujado;
 
 private:
     void paso_panel();
@@ -54,5 +64,7 @@ private:
     bool atender(const Event& e);
     bool arrancar();
     void cargar_musica(const std::string& musica);
+    template <class F>
+    auto dialogo(const F& pantalla);
     PistaMusica musica_;
 };
