@@ -28,10 +28,11 @@ VisitaTitulo::VisitaTitulo(const std::string& musica) {
 }
 
 void VisitaTitulo::cargar_musica(const std::string& musica) {
-    // A missing title track is no reason to end the game: say so and go on in silence, as a
-    // level does without its track.
+    // The title's own track ships with the game: without it the installation is broken, and the
+    // game ends as it does without a font, unlike a level, which plays on without its track.
     Mix_HaltMusic();
-    tocar_en_bucle(musica_, musica, resource_path(musica));
+    const std::string ruta = resource_path(musica);
+    if (!cargar_en_bucle(musica_, ruta)) fallo_fatal("cannot play music " + ruta, Mix_GetError());
 }
 
 void VisitaTitulo::paso_panel() {

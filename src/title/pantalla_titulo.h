@@ -25,7 +25,8 @@ public:
     static constexpr double dt_maximo = 0.25;
 
     // The entry: full screen, canvas, lettering, the music (a data file named `musica`,
-    // looping), the attract records, the clock.
+    // looping; one that cannot be played ends the program with status 1), the attract records,
+    // the clock.
     explicit VisitaTitulo(const std::string& musica = "musica_portada.mp3");
     // One frame; true when a start input led to a new game (the music is then stopped and
     // unloaded, the rest of the batch and of the frame dropped).
