@@ -30,7 +30,11 @@ bool atender_eventos() {
 }
 
 void leer_mando() {
-    if (!joystick_present()) return;
+    // No pad, no push: what the stick held when its pad went must not steer on.
+    if (!joystick_present()) {
+        jx = jy = 0;
+        return;
+    }
     constexpr double deadzone = 0.2;
     const auto [hat_x, hat_y] = joystick_hat();
     const double eje_x = joystick_axis(0), eje_y = joystick_axis(1);

@@ -13,7 +13,7 @@ bool avanzar_frame();
 // The steps of the frame, for tests.
 // Takes this frame's events; true when the pause's "menu" has led to a new game.
 bool atender_eventos();
-// jx, jy from the controller: the stick beyond the dead zone, else the D-pad.
+// jx, jy from the controller: the stick beyond the dead zone, else the D-pad; 0 without one.
 void leer_mando();
 // One "BERSERKER" frame: the rabbit hunts, the collector moves; back to "LIMPIANDO" once the
 // rabbit stops hunting.

@@ -91,50 +91,80 @@ std::pair<int, int> paso_temblor() {
     return {dx, dy};
 }
 
-void render_final() {
-    auto [dx, dy] = paso_temblor();
-    Surface& pantalla = pantalla_actual();
-    if (fullscreen) {
-        Composicion k = calcular_composicion(SCREEN_W, SCREEN_H);
-        Rect juego{k.juego.x + dx, k.juego.y + dy, k.juego.w, k.juego.h};
-        Rect panel{k.panel.x + dx, k.panel.y + dy, k.panel.w, k.panel.h};
-        // Play shows frame after frame on the window with nothing else drawn between. Unless the
-        // picture moved or another frame was shown, the black around it is still there, so is the
-        // scaled panel while its own pixels stay the same, and of the view only what changed is
-        // scaled again (all of it, without looking, when the camera moved); only what was laid
-        // again is given to the window system.
-        static struct {
-            unsigned cambios = ~0u;
-            Rect juego, panel;
-            int camara_x = 0, camara_y = 0;
-            Reposo vista, hud;  // surface_game and surface_hud as they were last scaled
-        } ultimo;
-        const bool ventana = &pantalla == &superficie_pantalla();
-        const bool quieta = ventana && ultimo.cambios == cambios_de_pantalla() && ultimo.juego == juego &&
-                            ultimo.panel == panel;
-        const bool hud_igual = ultimo.hud.sin_cambios(surface_hud, Rect{0, 0, surface_hud.w(), surface_hud.h()});
-        const bool camara = int(off_x) != ultimo.camara_x || int(off_y) != ultimo.camara_y;
-        if (!quieta) negro_alrededor(pantalla, juego, panel);
-        if (!quieta || camara) ultimo.vista.olvidar();
-        const std::vector<Rect> cambiado = camara ? std::vector<Rect>{Rect{0, 0, surface_game.w(), surface_game.h()}}
-                                                  : ultimo.vista.cambios(surface_game);
-        std::vector<Rect> puestos = escalar_cambios(surface_game, cambiado, pantalla, juego);
-        if (!quieta || !hud_igual) {
-            smooth_scale_onto(surface_hud, pantalla, panel);
-            puestos.push_back(panel);
-        }
-        if (quieta) mostrar_partes(puestos);
-        else mostrar_pantalla();
-        ultimo.cambios = ventana ? cambios_de_pantalla() : ~0u;
-        ultimo.juego = juego;
-        ultimo.panel = panel;
-        ultimo.camara_x = int(off_x);
-        ultimo.camara_y = int(off_y);
+namespace {
+std::pair<int, int> temblor_mostrado;  // the shake of the frame composed last
+
+// The game view and the panel on a full-screen display of sw x sh, shaken by (dx, dy).
+Composicion cajas(int sw, int sh, int dx, int dy) {
+    const Composicion k = calcular_composicion(sw, sh);
+    return {Rect{k.juego.x + dx, k.juego.y + dy, k.juego.w, k.juego.h},
+            Rect{k.panel.x + dx, k.panel.y + dy, k.panel.w, k.panel.h}};
+}
+
+void componer_entero(Surface& pantalla, int dx, int dy) {
+    if (!fullscreen) {
+        pantalla.blit(surface_game, dx, dy);
+        pantalla.blit(surface_hud, GAME_W + dx, dy);
         return;
     }
-    pantalla.blit(surface_game, dx, dy);
-    pantalla.blit(surface_hud, GAME_W + dx, dy);
-    mostrar_pantalla();
+    const Composicion k = cajas(pantalla.w(), pantalla.h(), dx, dy);
+    negro_alrededor(pantalla, k.juego, k.panel);
+    smooth_scale_onto(surface_game, pantalla, k.juego);
+    smooth_scale_onto(surface_hud, pantalla, k.panel);
+}
+}  // namespace
+
+void recomponer_cuadro(Surface& pantalla) { componer_entero(pantalla, temblor_mostrado.first, temblor_mostrado.second); }
+
+void dibujar_fondo(Surface& pantalla) {
+    if (fondo_pantalla) fondo_pantalla(pantalla);
+    else pantalla.fill(NEGRO);
+}
+
+void render_final() {
+    auto [dx, dy] = paso_temblor();
+    temblor_mostrado = {dx, dy};
+    fondo_pantalla = recomponer_cuadro;  // what a pause or the game over lies on
+    Surface& pantalla = pantalla_actual();
+    if (!fullscreen) {
+        componer_entero(pantalla, dx, dy);
+        mostrar_pantalla();
+        return;
+    }
+    const Composicion k = cajas(SCREEN_W, SCREEN_H, dx, dy);
+    const Rect juego = k.juego, panel = k.panel;
+    // Play shows frame after frame on the window with nothing else drawn between. Unless the
+    // picture moved or another frame was shown, the black around it is still there, so is the
+    // scaled panel while its own pixels stay the same, and of the view only what changed is
+    // scaled again (all of it, without looking, when the camera moved); only what was laid
+    // again is given to the window system.
+    static struct {
+        unsigned cambios = ~0u;
+        Rect juego, panel;
+        int camara_x = 0, camara_y = 0;
+        Reposo vista, hud;  // surface_game and surface_hud as they were last scaled
+    } ultimo;
+    const bool ventana = &pantalla == &superficie_pantalla();
+    const bool quieta = ventana && ultimo.cambios == cambios_de_pantalla() && ultimo.juego == juego &&
+                        ultimo.panel == panel;
+    const bool hud_igual = ultimo.hud.sin_cambios(surface_hud, Rect{0, 0, surface_hud.w(), surface_hud.h()});
+    const bool camara = int(off_x) != ultimo.camara_x || int(off_y) != ultimo.camara_y;
+    if (!quieta) negro_alrededor(pantalla, juego, panel);
+    if (!quieta || camara) ultimo.vista.olvidar();
+    const std::vector<Rect> cambiado = camara ? std::vector<Rect>{Rect{0, 0, surface_game.w(), surface_game.h()}}
+                                              : ultimo.vista.cambios(surface_game);
+    std::vector<Rect> puestos = escalar_cambios(surface_game, cambiado, pantalla, juego);
+    if (!quieta || !hud_igual) {
+        smooth_scale_onto(surface_hud, pantalla, panel);
+        puestos.push_back(panel);
+    }
+    if (quieta) mostrar_partes(puestos);
+    else mostrar_pantalla();
+    ultimo.cambios = ventana ? cambios_de_pantalla() : ~0u;
+    ultimo.juego = juego;
+    ultimo.panel = panel;
+    ultimo.camara_x = int(off_x);
+    ultimo.camara_y = int(off_y);
 }
 
 Surface texto_con_borde(const std::string& texto, Font* fuente, Color color_texto, Color color_borde) {

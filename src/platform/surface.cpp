@@ -231,8 +231,14 @@ void Surface::blit(const Surface& src, double fx, double fy, Rect sr) {
         blit(snap, fx, fy, sr);
         return;
     }
-    sr = clip_to(sr, src.w(), src.h());
-    int dx = to_pixel(fx), dy = to_pixel(fy);
+    const Rect inside = clip_to(sr, src.w(), src.h());
+    if (inside.w == 0) return;
+    // The box's pixel (i, j) goes to (x + i, y + j): what the clip cut off the box's left or top
+    // moves the rest right or down by as much (in 64 bits: a box may start far out).
+    const long long lx = to_pixel(fx) + (0LL + inside.x - sr.x), ly = to_pixel(fy) + (0LL + inside.y - sr.y);
+    if (lx >= w() || ly >= h()) return;
+    sr = inside;
+    const int dx = int(lx), dy = int(ly);
     Rect dr = clip_to(Rect{dx, dy, sr.w, sr.h}, w(), h());
     if (dr.w == 0) return;
     const int sx0 = sr.x + (dr.x - dx), sy0 = sr.y + (dr.y - dy);

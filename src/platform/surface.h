@@ -76,7 +76,8 @@ public:
 
     // Copies src with its top-left corner at (x, y) (real positions are cut toward zero),
     // blending by src's per-pixel alpha times its surface alpha; clipped to this surface.
-    // Onto an alpha target the result alpha is the usual "over" composite.
+    // Onto an alpha target the result alpha is the usual "over" composite. With a source box,
+    // the box's top-left corner goes to (x, y); only its part inside src is copied.
     void blit(const Surface& src, double x, double y);
     void blit(const Surface& src, double x, double y, Rect src_rect);
 

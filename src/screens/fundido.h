@@ -1,5 +1,6 @@
 #pragma once
 // What the two screens between levels share: the fade in from black and their loop.
+#include <functional>
 #include "modelo/config.h"
 #include "platform/events.h"
 #include "platform/numeric.h"
@@ -29,8 +30,12 @@ private:
     int alpha = 0;
 };
 
-// Shows the still picture `cuadro` (the display's size) fading in on the display, a frame at a
-// time on the play clock, until an event of a batch confirms (the rest of that batch is still
-// read: a window close in it ends the program). Once whole, the picture stays on the display
-// and is not laid again.
-void mostrar_con_fundido(Surface& pantalla, Surface& cuadro, bool (*confirma)(const Event&));
+// The still picture of a screen for a display of sw x sh.
+using ComponerCuadro = std::function<Surface(int sw, int sh)>;
+
+// Shows the screen's still picture fading in on the display, a frame at a time on the play
+// clock, until an event of a batch confirms (the rest of that batch is still read: a window
+// close in it ends the program). The picture is composed on entry and again on the first frame
+// that finds the display at another size; the fade goes on where it was. Once whole, the picture
+// stays on the display and is not laid again.
+void mostrar_con_fundido(const ComponerCuadro& componer, bool (*confirma)(const Event&));

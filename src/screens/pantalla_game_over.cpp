@@ -26,26 +26,45 @@ bool termina(const std::vector<Event>& eventos) {
 }  // namespace
 
 void pantalla_game_over() {
-    Surface& pantalla = pantalla_actual();
-    const int sw = pantalla.w(), sh = pantalla.h();
+    Surface* pantalla = &pantalla_actual();
+    int sw = pantalla->w(), sh = pantalla->h();
     const double scale = double(sh) / SCREEN_H;
     Font* font_go = abrir_fuente(resource_path("FiraMono-regular.ttf"), int(72 * scale));
     const Surface texto = render_text(font_go, "GAME OVER", Color(255, 0, 0));
-    const int tx = centrar(sw, texto.w()), ty = centrar(sh, texto.h());
-    Surface velo = Surface::opaque(sw, sh);  // black, laid at 180 of 255
-    velo.set_alpha(180);
+    Surface velo;  // black, laid at 180 of 255
+    auto hacer_velo = [&] {
+        velo = Surface::opaque(sw, sh);
+        velo.set_alpha(180);
+    };
+    hacer_velo();
+    auto pasada = [&] {
+        pantalla->blit(velo, 0, 0);
+        pantalla->blit(texto, centrar(sw, texto.w()), centrar(sh, texto.h()));
+    };
 
     const uint32_t inicio = ticks_ms();
     FrameClock ritmo;  // its own pacing: the play clock keeps counting play
     // Once the picture has sunk into black under the text, a pass leaves the display as it is.
     Reposo reposo;
     bool quieto = false;
+    // The veils laid so far over the picture left by the death: resized, the window gets that
+    // picture composed again at its new size and as many veils over it, which is what it would
+    // show had it always been that size (once settled, further veils change nothing).
+    int pasadas = 0;
     for (;;) {
         if (ticks_ms() - inicio >= duracion) return;
-        if (!quieto || !reposo.sobre(pantalla)) {
-            pantalla.blit(velo, 0, 0);
-            pantalla.blit(texto, tx, ty);
-            quieto = reposo.sin_cambios(pantalla, Rect{0, 0, sw, sh});
+        pantalla = &pantalla_actual();
+        if (pantalla->w() != sw || pantalla->h() != sh) {
+            sw = pantalla->w(), sh = pantalla->h();
+            hacer_velo();
+            dibujar_fondo(*pantalla);
+            for (int i = 0; i < pasadas; ++i) pasada();
+            quieto = false;
+        }
+        if (!quieto || !reposo.sobre(*pantalla)) {
+            pasada();
+            ++pasadas;
+            quieto = reposo.sin_cambios(*pantalla, Rect{0, 0, sw, sh});
         }
         mostrar_pantalla(!quieto);
         if (termina(poll_events())) return;

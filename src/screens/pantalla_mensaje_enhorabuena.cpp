@@ -5,7 +5,6 @@
 #include <string>
 #include "display/ventana.h"
 #include "modelo/recursos.h"
-#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/text.h"
 #include "screens/fundido.h"
@@ -32,11 +31,8 @@ bool confirma(const Event& e) {
     }
 }
 
-}  // namespace
-
-void pantalla_mensaje_enhorabuena(int nivel) {
-    Surface& pantalla = pantalla_actual();
-    const int sw = pantalla.w(), sh = pantalla.h();
+// The picture never changes while the screen is up: composed once for each display size.
+Surface cuadro_enhorabuena(int nivel, int sw, int sh) {
     const double scale = sh / base_h;
     auto escalado = [scale](int k) { return static_cast<int>(k * scale); };
 
@@ -65,7 +61,6 @@ void pantalla_mensaje_enhorabuena(int nivel) {
     const int texto_y = py + static_cast<int>(panel_h * 0.15);
     const int cont_y = py + panel_h + escalado(30);
 
-    // The picture never changes while the screen is up: composed once, copied on every frame.
     Surface cuadro = Surface::opaque(sw, sh);
     cuadro.blit(t1, centrar(sw, t1.w()), titulo_y);
     cuadro.blit(t2, centrar(sw, t2.w()), t2_y);
@@ -76,6 +71,11 @@ void pantalla_mensaje_enhorabuena(int nivel) {
         y_text += s.h() + espacio;
     }
     cuadro.blit(t_cont, centrar(sw, t_cont.w()), cont_y);
+    return cuadro;
+}
 
-    mostrar_con_fundido(pantalla, cuadro, confirma);
+}  // namespace
+
+void pantalla_mensaje_enhorabuena(int nivel) {
+    mostrar_con_fundido([nivel](int sw, int sh) { return cuadro_enhorabuena(nivel, sw, sh); }, confirma);
 }

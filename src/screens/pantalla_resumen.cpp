@@ -6,7 +6,6 @@
 #include <utility>
 #include "display/ventana.h"
 #include "modelo/recursos.h"
-#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/text.h"
@@ -25,17 +24,8 @@ Font* fuente(const char* fichero, double puntos) {
     return abrir_fuente(resource_path(fichero), static_cast<int>(puntos));
 }
 
-}  // namespace
-
-std::string nivel_str(int nivel) {
-    std::string s = std::to_string(nivel);
-    if (s.size() < 6) s.insert(0, 6 - s.size(), '0');
-    return s;
-}
-
-void pantalla_resumen(int nivel, int score, int vidas) {
-    Surface& pantalla = pantalla_actual();
-    const int sw = pantalla.w(), sh = pantalla.h();
+// The picture never changes while the summary is up: composed once for each display size.
+Surface cuadro_resumen(int nivel, int score, int vidas, int sw, int sh) {
     const double scale = sh / base_h;
     auto escalado = [scale](int k) { return static_cast<int>(k * scale); };
 
@@ -66,7 +56,6 @@ void pantalla_resumen(int nivel, int score, int vidas) {
     const int num_x = px + panel.w() - escalado(40);
     const int cont_y = py + panel.h() + escalado(30);
 
-    // The picture never changes while the summary is up: composed once, copied on every frame.
     Surface cuadro = Surface::opaque(sw, sh);
     cuadro.blit(panel, px, py);
     cuadro.blit(t_nivel, titulo_x, titulo_y);
@@ -81,9 +70,21 @@ void pantalla_resumen(int nivel, int score, int vidas) {
         y += escalado(20);
     }
     cuadro.blit(t_cont, centrar(sw, t_cont.w()), cont_y);
+    return cuadro;
+}
 
+}  // namespace
+
+std::string nivel_str(int nivel) {
+    std::string s = std::to_string(nivel);
+    if (s.size() < 6) s.insert(0, 6 - s.size(), '0');
+    return s;
+}
+
+void pantalla_resumen(int nivel, int score, int vidas) {
     // Any key or button pressed goes on; releases and motion do not.
-    mostrar_con_fundido(pantalla, cuadro, [](const Event& e) {
-        return e.type == EventType::KeyDown || e.type == EventType::JoyButtonDown;
-    });
+    mostrar_con_fundido([=](int sw, int sh) { return cuadro_resumen(nivel, score, vidas, sw, sh); },
+                        [](const Event& e) {
+                            return e.type == EventType::KeyDown || e.type == EventType::JoyButtonDown;
+                        });
 }

@@ -17,13 +17,6 @@ Surface& pantalla_titulo_actual() {
     return pantalla_actual();
 }
 
-// A dialog's stay is not title time: the clock starts afresh when it returns.
-template <class F>
-auto dialogo(FrameClock& clock, const F& pantalla) {
-    auto r = pantalla();
-    clock.restart();
-    return r;
-}
 }  // namespace
 
 VisitaTitulo::VisitaTitulo(const std::string& musica) {
@@ -35,10 +28,11 @@ VisitaTitulo::VisitaTitulo(const std::string& musica) {
 }
 
 void VisitaTitulo::cargar_musica(const std::string& musica) {
-    // A missing title track is no reason to end the game: say so and go on in silence, as a
-    // level does without its track.
+    // The title's own track ships with the game: without it the installation is broken, and the
+    // game ends as it does without a font, unlike a level, which plays on without its track.
     Mix_HaltMusic();
-    tocar_en_bucle(musica_, musica, resource_path(musica));
+    const std::string ruta = resource_path(musica);
+    if (!cargar_en_bucle(musica_, ruta)) fallo_fatal("cannot play music " + ruta, Mix_GetError());
 }
 
 void VisitaTitulo::paso_panel() {
@@ -51,8 +45,23 @@ void VisitaTitulo::paso_panel() {
     }
 }
 
+// A dialog lies over the title's frame as it stands, drawn again if the window is resized. Its
+// stay is not title time: the clock starts afresh when it returns.
+template <class F>
+auto VisitaTitulo::dialogo(const F& pantalla) {
+    fondo_pantalla = [this](Surface& p) { dibujar(p); };
+    struct Fin {
+        VisitaTitulo& v;
+        ~Fin() {
+            fondo_pantalla = nullptr;
+            v.clock.restart();
+        }
+    } fin{*this};
+    return pantalla();
+}
+
 bool VisitaTitulo::arrancar() {
-    const auto r = dialogo(clock, pantallas.menu_dificultad);
+    const auto r = dialogo(pantallas.menu_dificultad);
     if (!r) {
         DIFICULTAD = std::monostate{};
         return false;
@@ -66,11 +75,11 @@ bool VisitaTitulo::arrancar() {
 bool VisitaTitulo::atender(const Event& e) {
     switch (e.type) {
     case EventType::Quit:
-        if (dialogo(clock, pantallas.pantalla_confirmacion_salida)) salir(0);
+        if (dialogo(pantallas.pantalla_confirmacion_salida)) salir(0);
         return false;
     case EventType::KeyDown:
         if (e.key == KEY_ESCAPE) {
-            if (dialogo(clock, pantallas.pantalla_confirmacion_salida)) salir(0);
+            if (dialogo(pantallas.pantalla_confirmacion_salida)) salir(0);
             return false;
         }
         return (e.key == KEY_SPACE || e.key == KEY_RETURN || e.key == KEY_KP_ENTER) && arrancar();
@@ -86,15 +95,12 @@ bool VisitaTitulo::atender(const Event& e) {
 }
 
 void VisitaTitulo::animar_y_dibujar() {
-    Surface& pantalla = pantalla_titulo_actual();
-    // A display of the canvas's own size would receive a plain copy of it: draw straight on
-    // the display instead, which gives the same pixels without copying a whole screen.
-    const bool directo = pantalla.w() == SCREEN_W && pantalla.h() == SCREEN_H;
-    // So the canvas is made only for a display it is stretched onto.
-    if (!directo && (surface_portada.w() != SCREEN_W || surface_portada.h() != SCREEN_H))
-        surface_portada = Surface::opaque(SCREEN_W, SCREEN_H);
-    Surface& lienzo = directo ? pantalla : surface_portada;
-    dibujar_fondo_rejilla(lienzo, t_global);
+    animar();
+    dibujado = {t_global, mostrar_hs};
+    dibujar(pantalla_titulo_actual());
+}
+
+void VisitaTitulo::animar() {
     if (fase == "CONEJO" && paso_conejo(conejo, dt)) {
         fase = "RECOGEDOR_RATA";
         entrar_fase_recogedor(conejo, prota, rata);
@@ -104,12 +110,24 @@ void VisitaTitulo::animar_y_dibujar() {
         conejo = nuevo_conejo();
         fase = "CONEJO";
     }
+}
+
+void VisitaTitulo::dibujar(Surface& pantalla) {
+    // A display of the canvas's own size would receive a plain copy of it: draw straight on
+    // the display instead, which gives the same pixels without copying a whole screen.
+    const bool directo = pantalla.w() == SCREEN_W && pantalla.h() == SCREEN_H;
+    // So the canvas is made only for a display it is stretched onto.
+    if (!directo && (surface_portada.w() != SCREEN_W || surface_portada.h() != SCREEN_H))
+        surface_portada = Surface::opaque(SCREEN_W, SCREEN_H);
+    Surface& lienzo = directo ? pantalla : surface_portada;
+    const double t = dibujado.t_global;
+    dibujar_fondo_rejilla(lienzo, t);
     dibujar_cacas(lienzo, conejo.cacas);
-    if (fase == "CONEJO") dibujar_conejo(lienzo, conejo, t_global);
-    dibujar_rata_y_prota(lienzo, prota, rata, t_global);
-    letrero.dibujar(lienzo, t_global);
+    if (fase == "CONEJO") dibujar_conejo(lienzo, conejo, t);
+    dibujar_rata_y_prota(lienzo, prota, rata, t);
+    letrero.dibujar(lienzo, t);
     if (!directo) escalar_a_pantalla(surface_portada, pantalla);
-    if (mostrar_hs) panel_hs.dibujar(pantalla);
+    if (dibujado.mostrar_hs) panel_hs.dibujar(pantalla);
 }
 
 bool VisitaTitulo::frame() {

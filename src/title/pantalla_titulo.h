@@ -25,13 +25,18 @@ public:
     static constexpr double dt_maximo = 0.25;
 
     // The entry: full screen, canvas, lettering, the music (a data file named `musica`,
-    // looping), the attract records, the clock.
+    // looping; one that cannot be played ends the program with status 1), the attract records,
+    // the clock.
     explicit VisitaTitulo(const std::string& musica = "musica_portada.mp3");
     // One frame; true when a start input led to a new game (the music is then stopped and
     // unloaded, the rest of the batch and of the frame dropped).
     bool frame();
     // Steps the attract sequence and draws the frame up to the panel, without showing it.
     void animar_y_dibujar();
+    void animar();
+    // The frame last drawn, drawn again on the display (under a dialog when the window is
+    // resized): the attract scene as it stands and the clock and panel as they were drawn.
+    void dibujar(Surface& pantalla);
     // Whether the title music is loaded.
     bool musica_cargada() const { return musica_ != nullptr; }
 
@@ -47,6 +52,12 @@ public:
     double t_global = 0;
     bool mostrar_hs = false;
     double hs_timer = 0;
+    // What the frame last drawn was drawn with: the events of the next frame, which may open a
+    // dialog over it, come after the clock and the panel's timer have moved on.
+    struct {
+        double t_global = 0;
+        bool mostrar_hs = false;
+    } dibujado;
 
 private:
     void paso_panel();
@@ -54,5 +65,7 @@ private:
     bool atender(const Event& e);
     bool arrancar();
     void cargar_musica(const std::string& musica);
+    template <class F>
+    auto dialogo(const F& pantalla);
     PistaMusica musica_;
 };

@@ -184,14 +184,16 @@ TEST_F(Bucle, StickDeadZoneAndDPad) {
         EXPECT_DOUBLE_EQ(jx, k.jx) << k.ax;
         EXPECT_DOUBLE_EQ(jy, k.jy) << k.ay;
     }
-    // Without a controller jx and jy keep their values.
-    jx = jy = 0;
+    // Without a controller the stick rests, whatever it held before.
+    jx = -0.9;
+    jy = 0.79;
     ScriptFrame f;
     f.axis_x = 0.9;
     script_input({f}, false);
     poll_events();
     leer_mando();
     EXPECT_EQ(jx, 0);
+    EXPECT_EQ(jy, 0);
 }
 
 TEST_F(Bucle, CameraIsClampedToTheMaze) {

@@ -1,5 +1,5 @@
-// A controller unplugged and another plugged in, or one of two unplugged, through SDL's virtual
-// joystick: the events reach the game as a real pad's do.
+// A controller unplugged and another plugged in, one of two unplugged, or one unplugged with its
+// stick held, through SDL's virtual joystick: the events reach the game as a real pad's do.
 #include <SDL.h>
 #include <functional>
 #include <string>
@@ -144,6 +144,31 @@ TEST_F(MandoVirtual, ThePadLeftWhenOneOfTwoGoesIsHeardAtOnce) {
         desenchufar();
         (void)poll_events();
         EXPECT_FALSE(joystick_present());
+    }
+}
+
+// The stick held down and to the left when its pad is pulled out: from the next frame on the
+// stick rests and the collector stands where it was, with nothing else held.
+TEST_F(MandoVirtual, AStickHeldWhenItsPadGoesNoLongerSteers) {
+    enchufar();
+    ASSERT_TRUE(open_joystick());
+    sala_en_juego(centro(5), centro(5));
+    cagadas = {{20, 30}};
+    eje(0, -26000);
+    eje(1, 26000);
+    frame_principal();
+    ASSERT_NEAR(jx, -26000 / 32768.0, 1e-9);
+    ASSERT_NEAR(jy, 26000 / 32768.0, 1e-9);
+    const double x = recogedor->x, y = recogedor->y;
+    ASSERT_LT(x, centro(5));
+    ASSERT_GT(y, centro(5));
+
+    desenchufar();
+    for (int frame = 1; frame <= 60; ++frame) {
+        frame_principal();
+        ASSERT_FALSE(joystick_present());
+        EXPECT_EQ(std::make_pair(jx, jy), std::make_pair(0.0, 0.0)) << "frame " << frame;
+        ASSERT_EQ(std::make_pair(recogedor->x, recogedor->y), std::make_pair(x, y)) << "frame " << frame;
     }
 }
 

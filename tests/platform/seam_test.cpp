@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <set>
+#include "fallo_fatal.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/hash.h"
@@ -106,14 +107,8 @@ TEST(Texto, SplitsUtf8ByCodePoint) {
 }
 
 TEST(Salida, MissingFontEndsWithOneLineNamingTheFile) {
-    testing::internal::CaptureStderr();
-    try {
-        abrir_fuente("/nonexistent/Nunito-Black.ttf", 32);
-        FAIL() << "a missing font must end the program";
-    } catch (const ExitCalled& e) {
-        EXPECT_EQ(e.status, 1);
-    }
-    std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = error_del_fallo_fatal([] { abrir_fuente("/nonexistent/Nunito-Black.ttf", 32); },
+                                                  "a missing font must end the program");
     EXPECT_NE(err.find("/nonexistent/Nunito-Black.ttf"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }

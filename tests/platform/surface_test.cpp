@@ -202,6 +202,49 @@ TEST(SurfaceBlit, ClipsAtNegativeAndFarPositions) {
     EXPECT_EQ(d4.get(0, 0), Color(0, 0, 0));
 }
 
+// A source box reaching past the source lays only the part inside it, each pixel where the box
+// puts it: what is cut off its left or top moves the rest right or down by as much.
+TEST(SurfaceBlit, ASourceBoxPastTheSourceLaysThePartInsideWhereTheBoxPutsIt) {
+    struct Caso {
+        const char* que;
+        Rect caja;
+        int x, y;
+        Rect parte;  // the source pixels laid, all of them within the target
+        int px, py;  // where the part's top-left pixel lands
+    };
+    const Caso casos[] = {
+        {"left", {-2, 0, 4, 3}, 5, 5, {0, 0, 2, 3}, 7, 5},
+        {"top", {1, -3, 2, 5}, 4, 2, {1, 0, 2, 2}, 4, 5},
+        {"left and top", {-2, -1, 6, 6}, 5, 5, {0, 0, 4, 4}, 7, 6},
+        {"every side", {-1, -2, 7, 8}, 2, 3, {0, 0, 4, 4}, 3, 5},
+        {"right and bottom", {2, 3, 5, 5}, 1, 1, {2, 3, 2, 1}, 1, 1},
+        {"left, and the target's left too", {-2, 0, 4, 4}, -3, 0, {1, 0, 1, 4}, 0, 0},
+        {"wholly left and above", {-6, -4, 3, 3}, 2, 2, {}, 0, 0},
+        {"wholly right", {4, 0, 2, 2}, 0, 0, {}, 0, 0},
+    };
+    const Surface src = numbered(4, 4, false);
+    const Color fondo(1, 2, 3);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Surface dst = Surface::opaque(12, 12);
+        dst.fill(fondo);
+        dst.blit(src, c.x, c.y, c.caja);
+        int mal = 0;
+        for (int y = 0; y < dst.h(); ++y)
+            for (int x = 0; x < dst.w(); ++x) {
+                const int i = x - c.px, j = y - c.py;
+                const bool laid = i >= 0 && j >= 0 && i < c.parte.w && j < c.parte.h;
+                const Color want = laid ? src.get(c.parte.x + i, c.parte.y + j) : fondo;
+                const Color got = dst.get(x, y);
+                if (got != want && ++mal <= 3)
+                    ADD_FAILURE() << "at (" << x << ", " << y << "): " << int(got.r) << "," << int(got.g) << ","
+                                  << int(got.b) << " where " << int(want.r) << "," << int(want.g) << ","
+                                  << int(want.b);
+            }
+        EXPECT_EQ(mal, 0);
+    }
+}
+
 TEST(SurfaceBlit, OntoItselfReadsTheOldPixels) {
     Surface s = numbered(4, 1, false);
     Surface before = s.copy();

@@ -1,5 +1,7 @@
 // The level summary, the end-of-cycle congratulation and the initials entry: their fades, the
-// inputs that close them, their layout at the sizes worked out by hand, and the initials table.
+// inputs that close them, their layout at the sizes worked out by hand, the initials table, and
+// a window resized under them.
+#include <map>
 #include "interludios_fixture.h"
 #include "screens/pantalla_mensaje_enhorabuena.h"
 #include "screens/pantalla_resumen.h"
@@ -492,6 +494,49 @@ TEST_F(Interludio, AfterAGameOverTheInitialsEnteredSignTheRecordAndAWindowCloseS
     EXPECT_THROW(gestionar_resultado("menu"), ExitCalled);
     EXPECT_EQ(HIGHSCORES.size(), 1u);
     EXPECT_EQ(llamadas, std::vector<std::string>{"titulo"});
+}
+
+// ---------------------------------------------------------------------------------------------
+// A window resized while a screen waits (a tiling window manager, a laptop docked): from the next
+// frame on the screen is laid out for the new size, and it goes on where it was.
+
+TEST_F(InterludioRedimensionado, AfterAResizeEachFrameIsTheOneTheScreenShowsWhenOpenedAtThatSize) {
+    const Event arriba = Event::key_down(KEY_UP), abajo = Event::key_down(KEY_DOWN);
+    const std::vector<Abierta> pantallas{
+        {"resumen", [] { pantalla_resumen(7, 25000, 3); return std::string(); }, false, {}},
+        {"enhorabuena", [] { pantalla_mensaje_enhorabuena(40); return std::string(); }, false, {}},
+        // Z B A with the cursor on B before the resizes below; B stepped to C on frame 38.
+        {"iniciales", [] { return pedir_iniciales(true); }, true,
+         {{2, abajo}, {3, Event::key_down(KEY_RIGHT)}, {4, arriba}, {38, arriba}}},
+    };
+    const Tamano A{640, 360}, B{400, 300};
+    struct Caso {
+        const char* que;
+        Tamano inicio;
+        std::vector<std::pair<int, Tamano>> cambios;
+        int pases;
+    };
+    const std::vector<Caso> casos{
+        {"smaller from frame 11, during the fade", A, {{11, B}}, 11},
+        {"smaller from frame 11, back from frame 21", A, {{11, B}, {21, A}}, 22},
+        {"larger from frame 6", B, {{6, A}}, 40},
+        {"smaller from frame 36, the fade over, back from frame 41", A, {{36, B}, {41, A}}, 45},
+        {"1920x1080 to 800x600 from frame 36", {1920, 1080}, {{36, {800, 600}}}, 40},
+        {"away and back between frames 35 and 36", A, {{36, B}, {36, A}}, 40},
+    };
+    for (const Abierta& p : pantallas)
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(p.nombre) + ", " + k.que);
+            const Recorrido r = recorrer(p, k.inicio, k.cambios, k.pases);
+            std::map<Tamano, Recorrido> sola;  // the screen opened at each size the window had
+            for (size_t f = 1; f < r.frames.size(); ++f)
+                if (const Tamano t = r.frames[f].ventana; !sola.count(t)) sola[t] = recorrer(p, t, {}, k.pases);
+            size_t distinto = 0;  // the first frame unlike the one of the screen opened at its size
+            for (size_t f = 1; f < r.frames.size() && !distinto; ++f)
+                if (r.frames[f].imagen != sola[r.frames[f].ventana].frames[f].imagen) distinto = f;
+            EXPECT_EQ(distinto, 0u) << "at " << r.frames[distinto].ventana.w << "x" << r.frames[distinto].ventana.h;
+            EXPECT_EQ(r.letras, sola[r.frames.back().ventana].letras);
+        }
 }
 
 }  // namespace

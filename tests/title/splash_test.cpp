@@ -4,6 +4,7 @@
 #include <vector>
 #include "entorno_titulo.h"
 #include "escalado.h"
+#include "fallo_fatal.h"
 #include "modelo/estado.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -159,14 +160,8 @@ TEST_F(SplashTest, ASetUpSlowerThanTheWholeSplashShowsNothing) {
 }
 
 TEST_F(SplashTest, AMissingLogoEndsTheProgramNamingTheFile) {
-    testing::internal::CaptureStderr();
-    try {
-        Splash s("no_hay_tal_logo.png");
-        ADD_FAILURE() << "the splash went on without its logo";
-    } catch (const ExitCalled& e) {
-        EXPECT_EQ(e.status, 1);
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = error_del_fallo_fatal([] { Splash s("no_hay_tal_logo.png"); },
+                                                  "the splash went on without its logo");
     EXPECT_NE(err.find("no_hay_tal_logo.png"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 #include "core/pantallas.h"
 #include "entorno_titulo.h"
+#include "fallo_fatal.h"
 #include "modelo/config.h"
 #include "modelo/highscores.h"
 #include "platform/clock.h"
@@ -276,22 +277,26 @@ TEST_F(Titulo, PantallaTituloReturnsSembrandoOnceAGameIsSetUp) {
     menus = {std::nullopt, std::string("SEMBRANDO")};
     script_input({ScriptFrame{}, ScriptFrame{{Event::key_down(KEY_SPACE)}, {}}, ScriptFrame{},
                   ScriptFrame{{Event::joy_button(0)}, {}}});
-    testing::internal::CaptureStdout();  // the real title track may be absent here
-    EXPECT_EQ(pantalla_titulo(), "SEMBRANDO");
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(pantalla_titulo(), "SEMBRANDO");  // with the real title track, made by the build
     EXPECT_EQ(llamadas, (std::vector<std::string>{"menu", "menu"}));
     EXPECT_EQ(script_remaining(), 0u);
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
-TEST_F(Titulo, AMissingTitleTrackIsReportedAndTheTitleGoesOnInSilence) {
+// As a missing font: one line on standard error with the file and the mixer's reason, status 1,
+// before the title shows a frame; the level's message is not printed.
+TEST_F(Titulo, AMissingTitleTrackEndsTheProgramWithOneLineNamingTheFile) {
     testing::internal::CaptureStdout();
-    VisitaTitulo v("no_hay_tal_musica.mp3");
+    const std::string err = error_del_fallo_fatal([] { VisitaTitulo v("no_hay_tal_musica.mp3"); },
+                                                  "the title went on without its track");
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind("[ERROR] No se pudo cargar la música: no_hay_tal_musica.mp3\n", 0), 0u) << out;
-    EXPECT_FALSE(v.musica_cargada());
+    EXPECT_NE(err.find("no_hay_tal_musica.mp3"), std::string::npos) << err;
+    const std::string razon = Mix_GetError();
+    EXPECT_FALSE(razon.empty());
+    EXPECT_NE(err.find(razon), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(out, "");
     EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_FALSE(frame(v));
 }
 
 TEST_F(Titulo, TheRabbitsLastStepHandsOverAndTheCollectorStepsInTheSameFrame) {

@@ -1,0 +1,202 @@
+// A window resized while a screen waits over another's picture (a tiling desktop, a laptop
+// docked): the picture behind is composed again at the new size from what it was made of, the
+// screen lies over it as it would had the window always been that size, and back at the old
+// size the window is what it was. The dummy driver resizes the window for real, between frames.
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <map>
+#include <utility>
+#include <vector>
+#include "core/partida.h"
+#include "screens/dialogo.h"
+#include "screens/pantalla_game_over.h"
+#include "screens/pausa.h"
+#include "title/pantalla_titulo.h"
+
+namespace {
+
+using Tamano = std::pair<int, int>;
+
+SDL_Window* la_ventana() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
+// The window's own surface, its pixels as the screen left them.
+std::vector<uint32_t> imagen() {
+    Surface& s = superficie_pantalla();
+    std::vector<uint32_t> px;
+    px.reserve(size_t(s.w()) * size_t(s.h()));
+    for (int y = 0; y < s.h(); ++y)
+        for (int x = 0; x < s.w(); ++x) px.push_back(s.row(y)[x] & 0xFFFFFFu);
+    return px;
+}
+
+int distintos(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+void tamano(Tamano t) {
+    SDL_SetWindowSize(la_ventana(), t.first, t.second);
+    pantalla_actual();
+}
+
+// Virtual time whose every wait ends a frame; after the frames listed the window takes the size
+// listed with them.
+class Redimensiones {
+public:
+    explicit Redimensiones(std::map<int, Tamano> cambios) : cambios_(std::move(cambios)) {
+        set_time_source({[this] { return ahora_; }, [this](uint32_t ms) {
+                             ahora_ += ms;
+                             const auto it = cambios_.find(++frames_);
+                             if (it != cambios_.end()) SDL_SetWindowSize(la_ventana(), it->second.first, it->second.second);
+                         }});
+    }
+    ~Redimensiones() { reset_time_source(); }
+
+private:
+    std::map<int, Tamano> cambios_;
+    uint32_t ahora_ = 100000;
+    int frames_ = 0;
+};
+
+// The real window, full screen at a chosen size, and a play picture in the game view and the
+// panel that no screen's own drawing looks like.
+class Redimension : public Partida {
+protected:
+    void SetUp() override {
+        Partida::SetUp();
+        screen = &superficie_pantalla();
+        fullscreen = true;
+        for (int y = 0; y < GAME_H; ++y)
+            for (int x = 0; x < GAME_W; ++x) surface_game.set(x, y, Color(x % 256, y % 256, (x * y) % 251));
+        for (int y = 0; y < GAME_H; ++y)
+            for (int x = 0; x < HUD_W; ++x) surface_hud.set(x, y, Color(40, (x * 2) % 256, y % 256));
+    }
+    void TearDown() override {
+        fullscreen = false;
+        SDL_SetWindowSize(la_ventana(), GAME_W + HUD_W, GAME_H);
+        pantalla_actual();
+        fondo_pantalla = nullptr;
+        Partida::TearDown();
+    }
+    // The last frame of play at the window's size, shaken once as after a death.
+    static void ultimo_frame_de_juego() {
+        TEMBLOR_FRAMES = 1;
+        seed_random(11);
+        render_final();
+    }
+};
+
+// One screen run from a window of `inicio` for `frames` frames, the window resized after the
+// frames listed; and the same screen had the window always been of the last size.
+struct Caso {
+    const char* nombre;
+    Tamano inicio;
+    std::map<int, Tamano> cambios;
+    int frames;
+};
+
+const std::vector<Caso> casos{
+    {"smaller", {640, 360}, {{4, {400, 300}}}, 30},
+    {"away and back", {640, 360}, {{4, {400, 300}}, {12, {640, 360}}}, 30},
+    {"taller than wide", {480, 270}, {{3, {300, 420}}}, 30},
+};
+
+Tamano final(const Caso& c) { return c.cambios.empty() ? c.inicio : c.cambios.rbegin()->second; }
+
+// What the window shows at the end of the script: the screen's last frame.
+template <class F>
+std::vector<uint32_t> correr(Tamano inicio, std::map<int, Tamano> cambios, int frames, F&& pantalla) {
+    tamano(inicio);
+    script_input(frames_vacios(frames));
+    const Tamano fin = cambios.empty() ? inicio : cambios.rbegin()->second;
+    Redimensiones r(std::move(cambios));
+    pantalla();
+    EXPECT_EQ(Tamano(superficie_pantalla().w(), superficie_pantalla().h()), fin);
+    return imagen();
+}
+
+using RedimensionDialogo = Redimension;
+TEST_F(RedimensionDialogo, ThePausedGameIsComposedAgainBehindThePauseAtTheNewSize) {
+    auto pausa_sobre_juego = [] {
+        ultimo_frame_de_juego();
+        EXPECT_THROW(pausa(), ScriptExhausted);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::vector<uint32_t> resized = correr(c.inicio, c.cambios, c.frames, pausa_sobre_juego);
+        const std::vector<uint32_t> siempre = correr(final(c), {}, c.frames, pausa_sobre_juego);
+        EXPECT_EQ(distintos(resized, siempre), 0);
+    }
+}
+
+TEST_F(RedimensionDialogo, TheTitleIsDrawnAgainBehindTheExitQuestionAtTheNewSize) {
+    pantallas = reales;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The title's own frames first, then Escape: the exit question over the title's picture.
+        tamano(c.inicio);
+        seed_random(3);
+        VisitaTitulo v;
+        std::vector<ScriptFrame> guion = frames_vacios(5);
+        guion.push_back(ScriptFrame{{Event::key_down(KEY_ESCAPE)}, {}});
+        for (const ScriptFrame& f : frames_vacios(c.frames)) guion.push_back(f);
+        script_input(guion);
+        // Each title frame waits once, then each pass of the dialog.
+        std::map<int, Tamano> cambios;
+        for (const auto& [frame, t] : c.cambios) cambios[frame + 6] = t;
+        Redimensiones r(cambios);
+        for (int i = 0; i < 5; ++i) v.frame();
+        const std::vector<uint32_t> antes = imagen();
+        EXPECT_THROW(v.frame(), ScriptExhausted);
+        const Tamano t = final(c);
+        ASSERT_EQ(superficie_pantalla().w(), t.first);
+        // Outside the dialog's frame lies the title as it was drawn, at the window's size.
+        Surface titulo = Surface::opaque(t.first, t.second);
+        v.dibujar(titulo);
+        const Rect marco = disponer_dialogo(DIALOGO_SALIDA, t.first, t.second, 1.0).marco;
+        Surface& s = superficie_pantalla();
+        int fuera = 0, iguales = 0;
+        for (int y = 0; y < t.second; ++y)
+            for (int x = 0; x < t.first; ++x)
+                if (x < marco.x || x >= marco.x + marco.w || y < marco.y || y >= marco.y + marco.h) {
+                    ++fuera;
+                    iguales += (s.row(y)[x] & 0xFFFFFFu) == (titulo.row(y)[x] & 0xFFFFFFu);
+                }
+        EXPECT_EQ(iguales, fuera);
+        if (t == c.inicio) {
+            // Back at the old size the title's picture is the one the dialog opened over.
+            int cambiados = 0;
+            const std::vector<uint32_t> ahora = imagen();
+            for (int y = 0; y < t.second; ++y)
+                for (int x = 0; x < t.first; ++x)
+                    if (x < marco.x || x >= marco.x + marco.w || y < marco.y || y >= marco.y + marco.h)
+                        cambiados += ahora[size_t(y * t.first + x)] != antes[size_t(y * t.first + x)];
+            EXPECT_EQ(cambiados, 0);
+        }
+    }
+}
+
+TEST_F(Redimension, TheGameOverVeilsThePictureComposedAgainAsOftenAsBefore) {
+    auto game_over = [] {
+        ultimo_frame_de_juego();
+        EXPECT_THROW(pantalla_game_over(), ScriptExhausted);
+    };
+    // A few frames in, the picture has not yet sunk into black: the veils laid must be counted.
+    std::vector<Caso> tabla = casos;
+    tabla.push_back({"before the picture has sunk", {640, 360}, {{2, {400, 300}}}, 3});
+    tabla.push_back({"away and back before it has sunk", {640, 360}, {{1, {400, 300}}, {2, {640, 360}}}, 3});
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(c.nombre);
+        const std::vector<uint32_t> resized = correr(c.inicio, c.cambios, c.frames, game_over);
+        const std::vector<uint32_t> siempre = correr(final(c), {}, c.frames, game_over);
+        EXPECT_EQ(distintos(resized, siempre), 0);
+    }
+}
+
+}  // namespace
