@@ -59,9 +59,11 @@ struct Escritorio {
                                 : "Xvfb is needed (Debian package xvfb)";
             return;
         }
-        // The server writes the display number it took on standard output.
-        servidor = std::make_unique<Proceso>(std::vector<std::string>{*xvfb, "-displayfd", "1", "-screen", "0",
-                                                                      tamano + "x24", "-nolisten", "tcp"});
+        // The server writes the display number it took on standard output. Left to itself it
+        // starts afresh whenever its last client goes, as the look for openbox below does time
+        // and again, and drops a client that connects meanwhile: openbox, under load.
+        servidor = std::make_unique<Proceso>(std::vector<std::string>{*xvfb, "-displayfd", "1", "-noreset", "-screen",
+                                                                      "0", tamano + "x24", "-nolisten", "tcp"});
         const std::string numero = servidor->linea(10s);
         if (numero.empty()) {
             falta = "Xvfb did not start";
