@@ -65,32 +65,6 @@ Composicion calcular_composicion(int sw, int sh) {
                        Rect{offset_x + scaled_game_w, 0, scaled_hud_w, scaled_hud_h}};
 }
 
-void init_render() {
-    fullscreen = false;
-    abrir_ventana(SCREEN_W, SCREEN_H);
-    screen = &superficie_pantalla();
-    pantalla_actual();
-    surface_game = Surface::opaque(GAME_W, GAME_H);
-    surface_hud = Surface::opaque(HUD_W, GAME_H);
-}
-
-void toggle_fullscreen() {
-    fullscreen = !fullscreen;
-    if (fullscreen) poner_pantalla_completa(true);
-    else abrir_ventana(GAME_W + HUD_W, GAME_H);
-    screen = &superficie_pantalla();
-    pantalla_actual();
-    mostrar_cursor(!fullscreen);
-}
-
-std::pair<int, int> paso_temblor() {
-    if (TEMBLOR_FRAMES <= 0) return {0, 0};
-    --TEMBLOR_FRAMES;
-    int dx = rand_int(-6, 6);
-    int dy = rand_int(-6, 6);
-    return {dx, dy};
-}
-
 namespace {
 std::pair<int, int> temblor_mostrado;  // the shake of the frame composed last
 
@@ -112,9 +86,36 @@ void componer_entero(Surface& pantalla, int dx, int dy) {
     smooth_scale_onto(surface_game, pantalla, k.juego);
     smooth_scale_onto(surface_hud, pantalla, k.panel);
 }
-}  // namespace
 
 void recomponer_cuadro(Surface& pantalla) { componer_entero(pantalla, temblor_mostrado.first, temblor_mostrado.second); }
+}  // namespace
+
+void init_render() {
+    fullscreen = false;
+    abrir_ventana(SCREEN_W, SCREEN_H);
+    screen = &superficie_pantalla();
+    pantalla_actual();
+    surface_game = Surface::opaque(GAME_W, GAME_H);
+    surface_hud = Surface::opaque(HUD_W, GAME_H);
+    fondo_pantalla = recomponer_cuadro;  // what a pause or the game over lies on
+}
+
+void toggle_fullscreen() {
+    fullscreen = !fullscreen;
+    if (fullscreen) poner_pantalla_completa(true);
+    else abrir_ventana(GAME_W + HUD_W, GAME_H);
+    screen = &superficie_pantalla();
+    pantalla_actual();
+    mostrar_cursor(!fullscreen);
+}
+
+std::pair<int, int> paso_temblor() {
+    if (TEMBLOR_FRAMES <= 0) return {0, 0};
+    --TEMBLOR_FRAMES;
+    int dx = rand_int(-6, 6);
+    int dy = rand_int(-6, 6);
+    return {dx, dy};
+}
 
 void dibujar_fondo(Surface& pantalla) {
     if (fondo_pantalla) fondo_pantalla(pantalla);
@@ -124,7 +125,6 @@ void dibujar_fondo(Surface& pantalla) {
 void render_final() {
     auto [dx, dy] = paso_temblor();
     temblor_mostrado = {dx, dy};
-    fondo_pantalla = recomponer_cuadro;  // what a pause or the game over lies on
     Surface& pantalla = pantalla_actual();
     if (!fullscreen) {
         componer_entero(pantalla, dx, dy);

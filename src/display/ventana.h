@@ -34,13 +34,11 @@ void toggle_fullscreen();
 // Composes surface_game and surface_hud onto the display, for the size it has now, shaken
 // while TEMBLOR_FRAMES is above 0, and shows it.
 void render_final();
-// Lays the frame render_final composed last again, whole and shaken as it was, for the size the
-// display has now; nothing is shown.
-void recomponer_cuadro(Surface& pantalla);
 // The picture a screen that waits over the display lies on, laid again on the display at the
 // size it has now, without showing it: a dialog or the game over's veil calls it when the window
-// is resized under them. render_final sets it to recomponer_cuadro; the title to its own frame
-// while a dialog is over it. Empty, the picture behind is black.
+// is resized under them. From init_render on it is the frame render_final composed last, whole
+// and shaken as it was; the title puts its own frame there while a dialog is over it. Empty, the
+// picture behind is black.
 inline std::function<void(Surface&)> fondo_pantalla;
 // fondo_pantalla for the display as it is now (black when none is set).
 void dibujar_fondo(Surface& pantalla);

@@ -159,18 +159,16 @@ Rect encajar(int w, int h, int real_w, int real_h) {
 
 Respuesta dialogo_modal(const Dialogo& d, int seleccion) {
     const int n = int(d.opciones.size());
-    Surface* pantalla = &pantalla_actual();
-    const double scale = double(pantalla->h()) / SCREEN_H;
+    const double scale = double(pantalla_actual().h()) / SCREEN_H;
     const Textos textos = preparar_textos(d, disponer_dialogo(d, SCREEN_W, SCREEN_H, scale));
     open_joystick();  // none connected is fine: the keyboard works the dialog alone
-    Surface trabajo;
-    Rect tocado;
+    // The layout's size, which follows the window's: a window resized under the dialog gets the
+    // caller's picture laid again at its new size, and the dialog over it afresh.
+    Surface trabajo = Surface::with_alpha(SCREEN_W, SCREEN_H);
+    Rect tocado{};
     Reposo reposo;
     bool quieto = false;  // the display is what every further pass would leave
     int dibujada = -1;
-    // The size of the picture the dialog lies over. Resized, the window gets the caller's
-    // picture laid again at its new size, and the dialog over it from its first pass.
-    int fondo_w = pantalla->w(), fondo_h = pantalla->h();
     FrameClock ritmo;
     for (;;) {
         for (const Event& e : poll_events()) {
@@ -180,22 +178,21 @@ Respuesta dialogo_modal(const Dialogo& d, int seleccion) {
             // A deciding event ends the dialog; the rest of its batch is dropped.
             if (a != Accion::Nada) return {a, seleccion};
         }
-        pantalla = &pantalla_actual();  // first: SCREEN_W and SCREEN_H follow it
-        if (pantalla->w() != fondo_w || pantalla->h() != fondo_h) {
-            dibujar_fondo(*pantalla);
-            fondo_w = pantalla->w(), fondo_h = pantalla->h();
+        Surface& pantalla = pantalla_actual();  // first: SCREEN_W and SCREEN_H follow it
+        if (trabajo.w() != SCREEN_W || trabajo.h() != SCREEN_H) {
+            dibujar_fondo(pantalla);
+            trabajo = Surface::with_alpha(SCREEN_W, SCREEN_H);
+            tocado = {};
         }
-        const bool nuevo = trabajo.w() != SCREEN_W || trabajo.h() != SCREEN_H;
-        if (nuevo || seleccion != dibujada || !reposo.sobre(*pantalla)) {
+        if (seleccion != dibujada || !reposo.sobre(pantalla)) {
             quieto = false;
             reposo.olvidar();
         }
         if (!quieto) {
-            if (nuevo) trabajo = Surface::with_alpha(SCREEN_W, SCREEN_H);
-            else trabajo.fill(TRANSPARENTE, tocado);
+            trabajo.fill(TRANSPARENTE, tocado);
             tocado = dibujar(trabajo, d, textos, seleccion, scale);
             dibujada = seleccion;
-            quieto = reposo.sin_cambios(*pantalla, superponer(*pantalla, trabajo, tocado));
+            quieto = reposo.sin_cambios(pantalla, superponer(pantalla, trabajo, tocado));
         }
         mostrar_pantalla(!quieto);  // settled, the display is the frame shown last
         ritmo.tick(60);

@@ -1,6 +1,7 @@
 #include "title/pantalla_titulo.h"
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include "display/ventana.h"
 #include "modelo/config.h"
 #include "modelo/recursos.h"
@@ -49,14 +50,14 @@ void VisitaTitulo::paso_panel() {
 // stay is not title time: the clock starts afresh when it returns.
 template <class F>
 auto VisitaTitulo::dialogo(const F& pantalla) {
-    fondo_pantalla = [this](Surface& p) { dibujar(p); };
     struct Fin {
         VisitaTitulo& v;
+        std::function<void(Surface&)> antes;  // play's picture, given back
         ~Fin() {
-            fondo_pantalla = nullptr;
+            fondo_pantalla = std::move(antes);
             v.clock.restart();
         }
-    } fin{*this};
+    } fin{*this, std::exchange(fondo_pantalla, [this](Surface& p) { dibujar(p); })};
     return pantalla();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "ventana_real.h"
 
 void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.x << ", " << r.y << ", " << r.w << "x" << r.h << ")";
@@ -344,13 +345,6 @@ TEST(Ventana, OpenSwitchAndBack) {
 }  // namespace
 
 namespace {
-
-// The game's window: the one SDL window there is.
-SDL_Window* la_ventana() {
-    for (Uint32 id = 1; id < 64; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    return nullptr;
-}
 
 // The real window at its start size, with a red game view and a blue panel to compose.
 void ventana_con_vista_y_panel() {

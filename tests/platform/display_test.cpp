@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include "platform/display.h"
+#include "ventana_real.h"
 
 namespace {
 
@@ -68,13 +69,6 @@ TEST(PantallaCompleta, TheSurfaceFollowsTheWindowEitherWay) {
     abrir_ventana(320, 200);
     EXPECT_EQ(superficie_pantalla().w(), 320);
     EXPECT_EQ(superficie_pantalla().h(), 200);
-}
-
-// The game's one window; SDL numbers windows from 1.
-SDL_Window* la_ventana() {
-    for (Uint32 id = 1; id < 16; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    return nullptr;
 }
 
 bool oculta() { return (SDL_GetWindowFlags(la_ventana()) & SDL_WINDOW_HIDDEN) != 0; }

@@ -13,6 +13,7 @@
 #include "modelo/recursos.h"
 #include "platform/text.h"
 #include "screens/reloj_observado.h"
+#include "ventana_real.h"
 
 inline ScriptFrame lote(std::vector<Event> events) {
     ScriptFrame f;
@@ -89,19 +90,6 @@ protected:
     }
 };
 
-// The game's one window; SDL numbers windows from 1.
-inline SDL_Window* la_ventana() {
-    for (Uint32 id = 1; id < 16; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    return nullptr;
-}
-
-// The game's real window at w x h, the screens drawing on its surface as in a game.
-inline void ventana_de(int w, int h) {
-    SDL_SetWindowSize(la_ventana(), w, h);
-    screen = &superficie_pantalla();
-    pantalla_actual();
-}
 
 // The screens on the real window, which the test resizes; its size is given back after.
 class InterludioRedimensionado : public Interludio {

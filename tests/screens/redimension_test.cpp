@@ -3,25 +3,20 @@
 // screen lies over it as it would had the window always been that size, and back at the old
 // size the window is what it was. The dummy driver resizes the window for real, between frames.
 #include <gtest/gtest.h>
-#include <SDL.h>
 #include <map>
 #include <utility>
 #include <vector>
 #include "core/partida.h"
+#include "screens/reloj_observado.h"
 #include "screens/dialogo.h"
 #include "screens/pantalla_game_over.h"
 #include "screens/pausa.h"
 #include "title/pantalla_titulo.h"
+#include "ventana_real.h"
 
 namespace {
 
 using Tamano = std::pair<int, int>;
-
-SDL_Window* la_ventana() {
-    for (Uint32 id = 1; id < 16; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    return nullptr;
-}
 
 // The window's own surface, its pixels as the screen left them.
 std::vector<uint32_t> imagen() {
@@ -40,29 +35,16 @@ int distintos(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     return n;
 }
 
-void tamano(Tamano t) {
-    SDL_SetWindowSize(la_ventana(), t.first, t.second);
-    pantalla_actual();
+void tamano(Tamano t) { ventana_de(t.first, t.second); }
+
+// Each frame-pacing wait ends a frame; in the wait that ends the frames listed the window takes
+// the size listed with them.
+void redimensionar_tras(RelojObservado& reloj, std::map<int, Tamano> cambios) {
+    reloj.ahora = 100000;
+    reloj.al_esperar = [cambios = std::move(cambios), frames = 0]() mutable {
+        if (const auto it = cambios.find(++frames); it != cambios.end()) tamano(it->second);
+    };
 }
-
-// Virtual time whose every wait ends a frame; after the frames listed the window takes the size
-// listed with them.
-class Redimensiones {
-public:
-    explicit Redimensiones(std::map<int, Tamano> cambios) : cambios_(std::move(cambios)) {
-        set_time_source({[this] { return ahora_; }, [this](uint32_t ms) {
-                             ahora_ += ms;
-                             const auto it = cambios_.find(++frames_);
-                             if (it != cambios_.end()) SDL_SetWindowSize(la_ventana(), it->second.first, it->second.second);
-                         }});
-    }
-    ~Redimensiones() { reset_time_source(); }
-
-private:
-    std::map<int, Tamano> cambios_;
-    uint32_t ahora_ = 100000;
-    int frames_ = 0;
-};
 
 // The real window, full screen at a chosen size, and a play picture in the game view and the
 // panel that no screen's own drawing looks like.
@@ -79,9 +61,7 @@ protected:
     }
     void TearDown() override {
         fullscreen = false;
-        SDL_SetWindowSize(la_ventana(), GAME_W + HUD_W, GAME_H);
-        pantalla_actual();
-        fondo_pantalla = nullptr;
+        ventana_de(GAME_W + HUD_W, GAME_H);
         Partida::TearDown();
     }
     // The last frame of play at the window's size, shaken once as after a death.
@@ -115,7 +95,8 @@ std::vector<uint32_t> correr(Tamano inicio, std::map<int, Tamano> cambios, int f
     tamano(inicio);
     script_input(frames_vacios(frames));
     const Tamano fin = cambios.empty() ? inicio : cambios.rbegin()->second;
-    Redimensiones r(std::move(cambios));
+    RelojObservado reloj;
+    redimensionar_tras(reloj, std::move(cambios));
     pantalla();
     EXPECT_EQ(Tamano(superficie_pantalla().w(), superficie_pantalla().h()), fin);
     return imagen();
@@ -150,7 +131,8 @@ TEST_F(RedimensionDialogo, TheTitleIsDrawnAgainBehindTheExitQuestionAtTheNewSize
         // Each title frame waits once, then each pass of the dialog.
         std::map<int, Tamano> cambios;
         for (const auto& [frame, t] : c.cambios) cambios[frame + 6] = t;
-        Redimensiones r(cambios);
+        RelojObservado reloj;
+        redimensionar_tras(reloj, cambios);
         for (int i = 0; i < 5; ++i) v.frame();
         const std::vector<uint32_t> antes = imagen();
         EXPECT_THROW(v.frame(), ScriptExhausted);
