@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include "platform/clock.h"
@@ -15,9 +16,13 @@ inline std::string arriba;     // the screen up now
 inline int frames_arriba = 0;  // frames it has shown
 inline bool pulsado = false;   // the key meant for the screen up now went out
 
+// On standard output, or on the descriptor GUIADO_FD names (a test that closes standard output).
 inline void decir(const std::string& que) {
-    std::printf("%s\n", que.c_str());
-    std::fflush(stdout);
+    static const int fd = [] {
+        const char* v = std::getenv("GUIADO_FD");
+        return v && *v ? std::atoi(v) : 1;
+    }();
+    dprintf(fd, "%s\n", que.c_str());
 }
 
 // `real` with the screen it opens noted as up while it runs.

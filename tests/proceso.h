@@ -1,6 +1,8 @@
 #pragma once
 // A program of the project's run in a process of its own, for the tests that need a whole
-// game: its standard output is read line by line, with a time limit on every wait.
+// game: its standard output (or the descriptor it is given instead) is read line by line, with
+// a time limit on every wait.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,20 +14,38 @@
 #include <utility>
 #include <vector>
 
+// How the child starts, besides its arguments.
+struct Arranque {
+    std::vector<std::pair<std::string, std::string>> entorno;  // set in its environment
+    std::vector<std::string> sin;    // taken out of its environment
+    int leido = STDOUT_FILENO;       // the descriptor whose lines the test reads
+    std::vector<int> cerrados;       // closed when it starts
+    std::vector<int> sin_lector;     // a pipe whose reader is gone
+};
+
 class Proceso {
 public:
     using Reloj = std::chrono::steady_clock;
 
     // argv[0] is the program's path; `entorno` is set in the child's environment first.
-    explicit Proceso(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> entorno = {}) {
-        int tubo[2];
+    explicit Proceso(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> entorno = {})
+        : Proceso(std::move(argv), con_entorno(std::move(entorno))) {}
+    Proceso(std::vector<std::string> argv, const Arranque& como) {
+        int tubo[2], muerto[2] = {-1, -1};
         if (argv.empty() || pipe(tubo) != 0) return;
+        if (!como.sin_lector.empty() && pipe(muerto) == 0) close(muerto[0]);
         pid_ = fork();
         if (pid_ == 0) {
-            dup2(tubo[1], STDOUT_FILENO);
-            close(tubo[0]);
-            close(tubo[1]);
-            for (const auto& [k, v] : entorno) setenv(k.c_str(), v.c_str(), 1);
+            // Out of the way of the descriptors set below; gone at exec.
+            const int escrito = fcntl(tubo[1], F_DUPFD_CLOEXEC, 64);
+            const int sin_lector = muerto[1] >= 0 ? fcntl(muerto[1], F_DUPFD_CLOEXEC, 64) : -1;
+            for (int fd : {tubo[0], tubo[1], muerto[1]})
+                if (fd >= 0) close(fd);
+            dup2(escrito, como.leido);
+            for (int fd : como.sin_lector) dup2(sin_lector, fd);
+            for (int fd : como.cerrados) close(fd);
+            for (const auto& [k, v] : como.entorno) setenv(k.c_str(), v.c_str(), 1);
+            for (const std::string& k : como.sin) unsetenv(k.c_str());
             std::vector<char*> args;
             for (std::string& a : argv) args.push_back(a.data());
             args.push_back(nullptr);
@@ -33,6 +53,7 @@ public:
             _exit(127);
         }
         close(tubo[1]);
+        if (muerto[1] >= 0) close(muerto[1]);
         salida_ = tubo[0];
     }
     ~Proceso() {
@@ -80,6 +101,11 @@ public:
     pid_t pid() const { return pid_; }
 
 private:
+    static Arranque con_entorno(std::vector<std::pair<std::string, std::string>> entorno) {
+        Arranque a;
+        a.entorno = std::move(entorno);
+        return a;
+    }
     pid_t pid_ = -1;
     int salida_ = -1;
     bool terminado_ = false;

@@ -95,13 +95,27 @@ void destapar() {
 }
 }  // namespace
 
+// Left to choose, SDL falls back to a driver that shows nothing when no display can be reached,
+// and the game would play to nobody until killed. A driver asked for by name is what the user
+// wants (the tests and the tools run on dummy).
+static void exigir_pantalla() {
+    const char* pedido = SDL_getenv("SDL_VIDEODRIVER");
+    if (pedido && *pedido) return;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return;
+    const char* display = SDL_getenv("DISPLAY");
+    fallo_fatal("no display could be opened",
+                display && *display ? std::string("DISPLAY is \"") + display + "\"" : "DISPLAY is not set");
+}
+
 void iniciar_sdl() {
     // SDL's own handlers would turn a signal into a window close, which the title answers with
     // its exit question.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    atender_senales();
+    preparar_proceso();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) != 0)
         fallo_fatal("cannot start SDL", SDL_GetError());
+    exigir_pantalla();
     if (TTF_Init() != 0) fallo_fatal("cannot start the font renderer", TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     Mix_Init(MIX_INIT_MP3);

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -53,6 +55,20 @@ void atender_senales() {
     sigaddset(&sa.sa_mask, SIGTERM);
     sa.sa_flags = 0;
     for (int s : {SIGINT, SIGTERM}) sigaction(s, &sa, nullptr);
+}
+
+void preparar_proceso() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free descriptor: this one, as those below it are open by now.
+            const int nulo = open("/dev/null", O_RDWR);
+            if (nulo >= 0 && nulo != fd) {
+                dup2(nulo, fd);
+                close(nulo);
+            }
+        }
+    std::signal(SIGPIPE, SIG_IGN);
+    atender_senales();
 }
 
 void salir_si_senal() {

@@ -18,6 +18,12 @@ void on_salir(std::function<void()> hook);
 void atender_senales();
 void salir_si_senal();
 
+// The process as the game needs it, whatever started it, before anything opens a descriptor:
+// each of 0, 1 and 2 that is closed is opened on /dev/null (else the X connection or a file
+// takes it, and a line meant for standard error goes into that), SIGPIPE is ignored (a line
+// written to a pipe nobody reads is lost, not the game), and the signals as atender_senales.
+void preparar_proceso();
+
 struct ExitCalled : std::runtime_error {
     int status;
     explicit ExitCalled(int s) : std::runtime_error("exit " + std::to_string(s)), status(s) {}

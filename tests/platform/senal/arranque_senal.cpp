@@ -1,12 +1,14 @@
-// The game's real start-up, headless, brought to one screen and left there for the signal test
-// (tests/platform/senales_test.cpp) to signal:
+// The game's real start-up, headless unless told a video driver, brought to one screen and left
+// there for the signal test (tests/platform/senales_test.cpp) to signal, and for the tests that
+// start the game with broken standard descriptors (tests/display/entorno_test.cpp):
 //
 //   trusquelo-arranque-senal splash|titulo|dialogo|juego [retenido]
 //
 // It prints "listo" once that screen has shown a few frames, and "cerrado" from the last step of
 // the program's end when the mixer is closed by then ("abierto" when not). With "retenido" the
 // end stops short of that step: it prints "retenido" and then sleeps for half a minute, so that
-// a second signal comes while the first one's end is still under way.
+// a second signal comes while the first one's end is still under way. Its lines go to the
+// descriptor GUIADO_FD names, when standard output is not for them.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <chrono>
