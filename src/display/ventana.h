@@ -42,6 +42,13 @@ void render_final();
 inline std::function<void(Surface&)> fondo_pantalla;
 // fondo_pantalla for the display as it is now (black when none is set).
 void dibujar_fondo(Surface& pantalla);
+// Says the picture behind now lies whole on this display surface: render_final, the title's
+// frame and dibujar_fondo say so.
+void fondo_puesto(const Surface& pantalla);
+// On the entry of a screen that waits over the picture behind: lays it again when the display is
+// the window's and not the surface the picture was laid on. A resize told in the very batch that
+// opens the screen leaves the window a new, blank surface; a display set by hand is never remade.
+void reponer_fondo(Surface& pantalla);
 
 // The shake of one composition: lowers TEMBLOR_FRAMES while it is above 0 and draws (dx, dy),
 // each from -6 to 6; (0, 0) without shake.
