@@ -117,9 +117,20 @@ std::pair<int, int> paso_temblor() {
     return {dx, dy};
 }
 
+namespace {
+uint64_t fondo_en = 0;  // the display surface the picture behind was laid on last
+}  // namespace
+
+void fondo_puesto(const Surface& pantalla) { fondo_en = pantalla.serie(); }
+
 void dibujar_fondo(Surface& pantalla) {
     if (fondo_pantalla) fondo_pantalla(pantalla);
     else pantalla.fill(NEGRO);
+    fondo_puesto(pantalla);
+}
+
+void reponer_fondo(Surface& pantalla) {
+    if (&pantalla == &superficie_pantalla() && pantalla.serie() != fondo_en) dibujar_fondo(pantalla);
 }
 
 void render_final() {
@@ -128,6 +139,7 @@ void render_final() {
     Surface& pantalla = pantalla_actual();
     if (!fullscreen) {
         componer_entero(pantalla, dx, dy);
+        fondo_puesto(pantalla);  // before it is shown: showing may fetch a new surface
         mostrar_pantalla();
         return;
     }
@@ -158,6 +170,7 @@ void render_final() {
         smooth_scale_onto(surface_hud, pantalla, panel);
         puestos.push_back(panel);
     }
+    fondo_puesto(pantalla);
     if (quieta) mostrar_partes(puestos);
     else mostrar_pantalla();
     ultimo.cambios = ventana ? cambios_de_pantalla() : ~0u;

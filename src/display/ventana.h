@@ -36,12 +36,19 @@ void toggle_fullscreen();
 void render_final();
 // The picture a screen that waits over the display lies on, laid again on the display at the
 // size it has now, without showing it: a dialog or the game over's veil calls it when the window
-// is resized under them. From init_render on it is the frame render_final composed last, whole
+// is resized under them or was just before they opened. From init_render on it is the frame render_final composed last, whole
 // and shaken as it was; the title puts its own frame there while a dialog is over it. Empty, the
 // picture behind is black.
 inline std::function<void(Surface&)> fondo_pantalla;
 // fondo_pantalla for the display as it is now (black when none is set).
 void dibujar_fondo(Surface& pantalla);
+// Says the picture behind now lies whole on this display surface: render_final, the title's
+// frame and dibujar_fondo say so.
+void fondo_puesto(const Surface& pantalla);
+// On the entry of a screen that waits over the picture behind: lays it again when the display is
+// the window's and not the surface the picture was laid on. A resize told in the very batch that
+// opens the screen leaves the window a new, blank surface; a display set by hand is never remade.
+void reponer_fondo(Surface& pantalla);
 
 // The shake of one composition: lowers TEMBLOR_FRAMES while it is above 0 and draws (dx, dy),
 // each from -6 to 6; (0, 0) without shake.

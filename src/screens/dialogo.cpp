@@ -159,7 +159,9 @@ Rect encajar(int w, int h, int real_w, int real_h) {
 
 Respuesta dialogo_modal(const Dialogo& d, int seleccion) {
     const int n = int(d.opciones.size());
-    const double scale = double(pantalla_actual().h()) / SCREEN_H;
+    Surface& al_entrar = pantalla_actual();  // first: SCREEN_W and SCREEN_H follow it
+    reponer_fondo(al_entrar);
+    const double scale = double(al_entrar.h()) / SCREEN_H;
     const Textos textos = preparar_textos(d, disponer_dialogo(d, SCREEN_W, SCREEN_H, scale));
     open_joystick();  // none connected is fine: the keyboard works the dialog alone
     // The layout's size, which follows the window's: a window resized under the dialog gets the

@@ -27,6 +27,7 @@ bool termina(const std::vector<Event>& eventos) {
 
 void pantalla_game_over() {
     Surface* pantalla = &pantalla_actual();
+    reponer_fondo(*pantalla);
     int sw = pantalla->w(), sh = pantalla->h();
     const double scale = double(sh) / SCREEN_H;
     Font* font_go = abrir_fuente(resource_path("FiraMono-regular.ttf"), int(72 * scale));

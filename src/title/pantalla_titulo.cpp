@@ -98,7 +98,9 @@ bool VisitaTitulo::atender(const Event& e) {
 void VisitaTitulo::animar_y_dibujar() {
     animar();
     dibujado = {t_global, mostrar_hs};
-    dibujar(pantalla_titulo_actual());
+    Surface& pantalla = pantalla_titulo_actual();
+    dibujar(pantalla);
+    fondo_puesto(pantalla);  // what a dialog opened next lies on
 }
 
 void VisitaTitulo::animar() {

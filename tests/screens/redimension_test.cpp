@@ -1,16 +1,23 @@
 // A window resized while a screen waits over another's picture (a tiling desktop, a laptop
-// docked): the picture behind is composed again at the new size from what it was made of, the
-// screen lies over it as it would had the window always been that size, and back at the old
-// size the window is what it was. The dummy driver resizes the window for real, between frames.
+// docked), or just before it opens: the picture behind is composed again at the new size from
+// what it was made of, the screen lies over it as it would had the window always been that size,
+// and back at the old size the window is what it was. The dummy driver resizes the window for
+// real, between frames.
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "core/partida.h"
 #include "screens/reloj_observado.h"
 #include "screens/dialogo.h"
+#include "screens/pantalla_confirmacion_salida.h"
 #include "screens/pantalla_game_over.h"
+#include "screens/pantalla_mensaje_enhorabuena.h"
+#include "screens/pantalla_resumen.h"
 #include "screens/pausa.h"
+#include "screens/pedir_iniciales.h"
 #include "title/pantalla_titulo.h"
 #include "ventana_real.h"
 
@@ -179,6 +186,100 @@ TEST_F(Redimension, TheGameOverVeilsThePictureComposedAgainAsOftenAsBefore) {
         const std::vector<uint32_t> siempre = correr(final(c), {}, c.frames, game_over);
         EXPECT_EQ(distintos(resized, siempre), 0);
     }
+}
+
+// A screen opened in the very batch of events that told of a resize (a desktop that resizes the
+// window as Escape is pressed): no frame is shown and the display is not fetched in between, so
+// the screen's entry finds the window's new, blank surface.
+struct Apertura {
+    const char* nombre;
+    std::function<void()> antes;        // draws and shows what the screen opens over
+    // What a window always of the screen's size shows before it opens, where `antes` run there
+    // would not give the same (empty: `antes`).
+    std::function<void()> siempre;
+    std::vector<ScriptFrame> primeras;  // the batches read before the screen's first frame
+    int esperas_antes;                  // the pacing waits before that frame
+    std::function<void()> abrir;        // runs the screen until the script runs out
+};
+
+// The frames the screen shows when what it opens over was drawn at `desde` and the window then
+// took the sizes `luego`, the last one being where the screen opens.
+std::vector<std::vector<uint32_t>> frames_al_abrir(const Apertura& a, Tamano desde, const std::vector<Tamano>& luego,
+                                                   int frames) {
+    tamano(desde);
+    RelojObservado reloj;
+    reloj.ahora = 100000;
+    if (luego.empty() && a.siempre) a.siempre();
+    else a.antes();
+    for (const Tamano& t : luego) SDL_SetWindowSize(la_ventana(), t.first, t.second);
+    clock_juego.restart();
+    std::vector<ScriptFrame> guion = a.primeras;
+    for (const ScriptFrame& f : frames_vacios(frames)) guion.push_back(f);
+    script_input(guion);
+    std::vector<std::vector<uint32_t>> vistos;
+    int esperas = 0;
+    reloj.al_esperar = [&] {
+        if (++esperas > a.esperas_antes) vistos.push_back(imagen());
+    };
+    a.abrir();
+    vistos.push_back(imagen());  // the frame shown last, before the script ran out
+    end_script();
+    return vistos;
+}
+
+TEST_F(Redimension, AScreenOpenedInTheBatchOfAResizeShowsWhatItShowsInAWindowAlwaysOfThatSize) {
+    pantallas = reales;
+    std::optional<VisitaTitulo> titulo;
+    auto sobre_el_titulo = [&] {
+        seed_random(3);
+        titulo.emplace();
+        script_input(frames_vacios(5));
+        for (int i = 0; i < 5; ++i) titulo->frame();
+    };
+    // The attract scene is placed by the window's size as it goes: a window always of the final
+    // size is given the same scene, the visit's frame as last drawn, drawn there.
+    auto mismo_titulo = [&] {
+        Surface& p = pantalla_actual();
+        titulo->dibujar(p);
+        mostrar_pantalla();
+    };
+    auto del_titulo = [&] { EXPECT_THROW(titulo->frame(), ScriptExhausted); };
+    auto agota = [](auto pantalla) {
+        return [pantalla] { EXPECT_THROW(pantalla(), ScriptExhausted); };
+    };
+    const ScriptFrame vacio{};
+    const std::vector<Apertura> pantallas_{
+        {"pause", ultimo_frame_de_juego, {}, {}, 0, agota(pausa)},
+        {"exit question over the title", sobre_el_titulo, mismo_titulo,
+         {ScriptFrame{{Event::key_down(KEY_ESCAPE)}, {}}}, 1, del_titulo},
+        {"difficulty menu over the title", sobre_el_titulo, mismo_titulo,
+         {ScriptFrame{{Event::key_down(KEY_RETURN)}, {}}}, 1, del_titulo},
+        {"game over", ultimo_frame_de_juego, {}, {}, 0, agota(pantalla_game_over)},
+        {"summary", ultimo_frame_de_juego, {}, {}, 1, agota([] { pantalla_resumen(7, 25000, 3); })},
+        {"congratulation", ultimo_frame_de_juego, {}, {}, 1, agota([] { pantalla_mensaje_enhorabuena(40); })},
+        {"initials", ultimo_frame_de_juego, {}, {vacio}, 1, agota([] { pedir_iniciales(true); })},
+    };
+    struct Cambio {
+        const char* que;
+        Tamano desde;
+        std::vector<Tamano> luego;
+    };
+    const std::vector<Cambio> cambios{
+        {"smaller", {640, 360}, {{400, 300}}},
+        {"larger", {400, 300}, {{640, 360}}},
+        {"taller than wide", {480, 270}, {{300, 420}}},
+        // Remade at the size it had, the old pixels carried over: laid again, nothing changes.
+        {"away and back", {640, 360}, {{400, 300}, {640, 360}}},
+    };
+    constexpr int frames = 6;
+    for (const Apertura& a : pantallas_)
+        for (const Cambio& c : cambios) {
+            SCOPED_TRACE(std::string(a.nombre) + ", " + c.que);
+            const auto tras = frames_al_abrir(a, c.desde, c.luego, frames);
+            const auto siempre = frames_al_abrir(a, c.luego.back(), {}, frames);
+            ASSERT_EQ(tras.size(), siempre.size());
+            for (size_t f = 0; f < tras.size(); ++f) EXPECT_EQ(distintos(tras[f], siempre[f]), 0) << "frame " << f;
+        }
 }
 
 }  // namespace
