@@ -36,9 +36,9 @@ void toggle_fullscreen();
 void render_final();
 // The picture a screen that waits over the display lies on, laid again on the display at the
 // size it has now, without showing it: a dialog or the game over's veil calls it when the window
-// is resized under them or was just before they opened. From init_render on it is the frame render_final composed last, whole
-// and shaken as it was; the title puts its own frame there while a dialog is over it. Empty, the
-// picture behind is black.
+// is resized under them or was just before they opened. From init_render on it is the frame
+// render_final composed last, whole and shaken as it was; the title puts its own frame there
+// while a dialog is over it. Empty, the picture behind is black.
 inline std::function<void(Surface&)> fondo_pantalla;
 // fondo_pantalla for the display as it is now (black when none is set).
 void dibujar_fondo(Surface& pantalla);
