@@ -3,12 +3,14 @@
 #include <SDL_ttf.h>
 #include <map>
 #include <memory>
+#include "platform/archivo.h"
 #include "platform/salida.h"
 
 namespace {
 struct CierraFuente { void operator()(TTF_Font* f) const { TTF_CloseFont(f); } };
-std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, CierraFuente>>& cache() {
-    static std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, CierraFuente>> c;
+using FuenteAbierta = std::unique_ptr<TTF_Font, CierraFuente>;
+std::map<std::pair<std::string, int>, FuenteAbierta>& cache() {
+    static std::map<std::pair<std::string, int>, FuenteAbierta> c;
     return c;
 }
 }  // namespace
@@ -18,11 +20,13 @@ Font* abrir_fuente(const std::string& path, int size) {
     auto it = cache().find(key);
     if (it != cache().end()) return it->second.get();
     if (!TTF_WasInit() && TTF_Init() != 0) fallo_fatal("font renderer", TTF_GetError());
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    Datos datos;
+    if (const std::string por_que = abrir_datos(path, datos); !por_que.empty())
+        fallo_fatal("cannot open font " + path, por_que);
+    TTF_Font* f = TTF_OpenFontRW(datos.release(), 1, size);
     if (!f) fallo_fatal("cannot open font " + path, TTF_GetError());
-    Font* raw = f;
-    cache().emplace(key, std::unique_ptr<TTF_Font, CierraFuente>(f));
-    return raw;
+    cache().emplace(key, FuenteAbierta(f));
+    return f;
 }
 
 void cerrar_fuentes() { cache().clear(); }

@@ -9,7 +9,8 @@ typedef struct _TTF_Font TTF_Font;
 using Font = TTF_Font;
 
 // An open font from a cache keyed by (path, size); the file is opened once. A font that cannot
-// be opened ends the program with a message naming the file.
+// be opened (missing, unreadable, not a regular file) ends the program with a message naming
+// the file and why.
 Font* abrir_fuente(const std::string& path, int size);
 void cerrar_fuentes();
 // Anti-aliased UTF-8 text with per-pixel alpha and no background. An empty text gives an
