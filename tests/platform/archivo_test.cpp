@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,49 @@ TEST_F(ArchivoDeDatos, ABadFileEndsTheProgramWithTheFileAndTheSystemsReason) {
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
             EXPECT_NE(err.find(r), std::string::npos) << err;
             EXPECT_TRUE(termina_en(err, std::string(caso.razon) + "\n")) << err;
+        }
+    }
+}
+
+// A copy cut short (a disk that ran full) or with its second half lost opens in FreeType and
+// would draw its text blank: it is refused when opened, naming the file; the whole fonts open.
+TEST_F(ArchivoDeDatos, ADamagedFontEndsTheProgramNamingTheFile) {
+    struct Dano {
+        const char* que;
+        std::function<void(const std::string&, std::uintmax_t)> hacer;
+    };
+    const std::vector<Dano> danos{
+        {"cut to half", [](const std::string& r, std::uintmax_t t) { std::filesystem::resize_file(r, t / 2); }},
+        {"second half zeroed",
+         [](const std::string& r, std::uintmax_t t) {
+             std::fstream f(r, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(std::streamoff(t / 2));
+             const std::string ceros(t - t / 2, '\0');
+             f.write(ceros.data(), std::streamsize(ceros.size()));
+         }},
+    };
+    for (const char* fuente : {"Nunito-Black.ttf", "FiraMono-regular.ttf", "ShareTechMono-regular.ttf"}) {
+        const std::string original = resource_path(fuente);
+        const std::uintmax_t tam = std::filesystem::file_size(original);
+        for (const Dano& d : danos) {
+            SCOPED_TRACE(std::string(fuente) + " " + d.que);
+            const std::string r = ruta(std::string(d.que).substr(0, 3) + "_" + fuente);
+            std::filesystem::copy_file(original, r);
+            d.hacer(r, tam);
+            const std::string err = error_del_fallo_fatal([&] { abrir_fuente(r, 32); }, "a damaged font opened");
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find("damaged font " + r + ": "), std::string::npos) << err;
+        }
+        const std::string entera = ruta(fuente);
+        std::filesystem::copy_file(original, entera);
+        for (int puntos : {14, 32, 72}) {
+            Font* f = abrir_fuente(entera, puntos);
+            ASSERT_NE(f, nullptr) << fuente;
+            const Surface s = render_text(f, "¡ÁÉÍÓÚÑ¿09", Color(255, 255, 255));
+            bool tinta = false;
+            for (int y = 0; y < s.h() && !tinta; ++y)
+                for (int x = 0; x < s.w() && !tinta; ++x) tinta = s.get(x, y).a != 0;
+            EXPECT_TRUE(tinta) << fuente << " at " << puntos;
         }
     }
 }
