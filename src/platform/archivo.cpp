@@ -24,8 +24,9 @@ struct Descriptor {
 
 std::string abrir_datos(const std::string& ruta, Datos& datos) {
     datos.reset();
-    // O_NONBLOCK: opening a FIFO or a device returns at once; fstat then looks at what was
-    // opened. O_NOCTTY: a terminal named here must not become the game's.
+    // O_NONBLOCK: opening a FIFO or a device returns at once (on a regular file it changes
+    // nothing); fstat then looks at what was opened. O_NOCTTY: a terminal named here must not
+    // become the game's.
     Descriptor d{::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (d.fd < 0) return razon(errno);
     struct stat st {};
