@@ -7,11 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,23 +113,45 @@ protected:
     }
 };
 
-// Runs `carga` of the bad file `ruta`, made for `caso`, in a thread of its own (as another user
-// when root would read it anyway). It must not block: a load that hangs fails the test and is
-// let go, as each opening of the FIFO's other end lets a blocked open of it return at its end.
+// Runs `carga` of the bad file `ruta`, made for `caso` (as another user when root would read it
+// anyway). It must not block: a watch fails the test when it takes too long and lets it go, as
+// each opening of the FIFO's other end lets a blocked open of it return at its end of file. The
+// load itself runs on the test's thread: SDL keeps its error text per thread, and a thread SDL
+// did not make never gives it back.
 template <class F>
 auto sin_bloquear(F&& carga, const std::string& ruta, const ArchivoMalo& caso) {
-    auto hecho = std::async(std::launch::async, [&carga, otro = lee_como_root(caso)] {
-        const ComoOtroUsuario como(otro);
-        return carga();
-    });
-    if (hecho.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-        ADD_FAILURE() << "the load blocked on " << ruta;
-        do {
+    std::mutex m;
+    std::condition_variable cv;
+    bool hecho = false, bloqueado = false;
+    std::thread vigia([&] {
+        std::unique_lock<std::mutex> l(m);
+        if (cv.wait_for(l, std::chrono::seconds(5), [&] { return hecho; })) return;
+        bloqueado = true;
+        while (!cv.wait_for(l, std::chrono::milliseconds(100), [&] { return hecho; })) {
             const int fd = ::open(ruta.c_str(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0) ::close(fd);
-        } while (hecho.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout);
+        }
+    });
+    const auto terminar = [&] {
+        {
+            const std::lock_guard<std::mutex> l(m);
+            hecho = true;
+        }
+        cv.notify_all();
+        vigia.join();
+    };
+    try {
+        auto resultado = [&] {
+            const ComoOtroUsuario como(lee_como_root(caso));
+            return carga();
+        }();
+        terminar();
+        EXPECT_FALSE(bloqueado) << "the load blocked on " << ruta;
+        return resultado;
+    } catch (...) {  // an unexpected end of the program: the watch ends first
+        terminar();
+        throw;
     }
-    return hecho.get();
 }
 
 // The last line of a text, without its newline.
