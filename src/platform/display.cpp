@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <cstdio>
 #include <vector>
+#include "platform/archivo.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/salida.h"
@@ -264,7 +265,10 @@ void mostrar_cursor(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
 void cerrar_sdl() { salir(0); }
 
 Surface cargar_png(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    Datos datos;
+    if (const std::string por_que = abrir_datos(path, datos); !por_que.empty())
+        fallo_fatal("cannot load image " + path, por_que);
+    SDL_Surface* s = IMG_Load_RW(datos.release(), 1);
     if (!s) fallo_fatal("cannot load image " + path, IMG_GetError());
     return Surface::adopt(s);
 }

@@ -29,5 +29,6 @@ void mostrar_partes(const std::vector<Rect>& partes);
 unsigned cambios_de_pantalla();
 void mostrar_cursor(bool on);
 void cerrar_sdl();
-// Loads a PNG with its alpha channel; ends the program with a message when it cannot.
+// Loads a PNG with its alpha channel; ends the program with a message naming the file and why
+// when it cannot.
 Surface cargar_png(const std::string& path);

@@ -9,7 +9,9 @@ typedef struct _TTF_Font TTF_Font;
 using Font = TTF_Font;
 
 // An open font from a cache keyed by (path, size); the file is opened once. A font that cannot
-// be opened ends the program with a message naming the file.
+// be opened (missing, unreadable, not a regular file) ends the program with a message naming
+// the file and why; so does a damaged one (cut short, its letters drawing nothing), which SDL_ttf
+// would open and draw blank. Each file is looked at once, whatever the sizes it is opened at.
 Font* abrir_fuente(const std::string& path, int size);
 void cerrar_fuentes();
 // Anti-aliased UTF-8 text with per-pixel alpha and no background. An empty text gives an

@@ -1,8 +1,15 @@
 #include "sound/musica.h"
 #include <cstdio>
+#include "platform/archivo.h"
 
 bool cargar_en_bucle(PistaMusica& pista, const std::string& ruta) {
-    pista.reset(Mix_LoadMUS(ruta.c_str()));
+    pista.reset();
+    Datos datos;
+    if (const std::string por_que = abrir_datos(ruta, datos); !por_que.empty()) {
+        Mix_SetError("%s", por_que.c_str());
+        return false;
+    }
+    pista.reset(Mix_LoadMUS_RW(datos.release(), 1));
     if (!pista) return false;
     Mix_VolumeMusic(MIX_MAX_VOLUME);
     return Mix_PlayMusic(pista.get(), -1) == 0;

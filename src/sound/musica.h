@@ -11,9 +11,10 @@ struct LiberarMusica {
 using PistaMusica = std::unique_ptr<Mix_Music, LiberarMusica>;
 
 // Loads the track at `ruta` into `pista` (the one held before goes) and loops it at full volume.
-// False when the mixer fails (Mix_GetError says why); the caller decides what that means.
+// False when the file cannot be read or the mixer fails (Mix_GetError says why, in the system's
+// words for the file); the caller decides what that means.
 bool cargar_en_bucle(PistaMusica& pista, const std::string& ruta);
-// A level's track: as cargar_en_bucle, but when the mixer fails it prints "[ERROR] No se pudo
-// cargar la música: " and `nombre_archivo`, then the mixer's reason on a line of its own, and
+// A level's track: as cargar_en_bucle, but when that fails it prints "[ERROR] No se pudo
+// cargar la música: " and `nombre_archivo`, then the reason on a line of its own, and
 // play goes on without that music.
 void tocar_en_bucle(PistaMusica& pista, const std::string& nombre_archivo, const std::string& ruta);

@@ -1,6 +1,7 @@
 #include "sound/sonidos_muerte.h"
 #include <cmath>
 #include <memory>
+#include "platform/archivo.h"
 #include "platform/random.h"
 #include "platform/salida.h"
 #include "sound/efectos.h"
@@ -61,7 +62,10 @@ void parar_zumbido(const Sonido& zumbido, int canal) {
 
 int tocar_jingle(const std::string& ruta) {
     al_salir_soltar();
-    jingle.reset(Mix_LoadWAV(ruta.c_str()));
+    jingle.reset();
+    Datos datos;
+    if (!abrir_datos(ruta, datos).empty()) return -1;
+    jingle.reset(Mix_LoadWAV_RW(datos.release(), 1));
     if (!jingle) return -1;
     Mix_VolumeChunk(jingle.get(), MIX_MAX_VOLUME);
     return Mix_PlayChannel(-1, jingle.get(), 0);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <vector>
+#include "archivos_malos.h"
 #include "core/pantallas.h"
 #include "entorno_titulo.h"
 #include "fallo_fatal.h"
@@ -297,6 +298,28 @@ TEST_F(Titulo, AMissingTitleTrackEndsTheProgramWithOneLineNamingTheFile) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(out, "");
     EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// Nor does a title track that is no readable file let the title start: the line names it and
+// ends with the system's reason, and the title never waits on it (a FIFO with no writer).
+class TituloSinPista : public CarpetaTemporal {
+protected:
+    PantallaPrueba pantalla{1008, 672};
+};
+
+TEST_F(TituloSinPista, ATitleTrackThatIsNoFileEndsTheProgramSayingWhy) {
+    for (const ArchivoMalo& caso : archivos_malos()) {
+        SCOPED_TRACE(caso.que);
+        const std::string r = poner(caso, "musica_portada.mp3");
+        if (r.empty()) continue;
+        const std::string err = sin_bloquear(
+            [&] { return error_del_fallo_fatal([&] { VisitaTitulo v(r); }, "the title went on without its track"); },
+            r, caso);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(r), std::string::npos) << err;
+        EXPECT_TRUE(termina_en(err, std::string(caso.razon) + "\n")) << err;
+        EXPECT_FALSE(Mix_PlayingMusic());
+    }
 }
 
 TEST_F(Titulo, TheRabbitsLastStepHandsOverAndTheCollectorStepsInTheSameFrame) {
