@@ -6,6 +6,7 @@
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "carpeta.h"
 
 enum class Malo { falta, carpeta, fifo, dispositivo, sin_permiso, bucle };
 
@@ -62,20 +64,13 @@ inline bool puede_ser_otro_usuario() {
     return si;
 }
 
-// A temporary folder, removed with what it holds after the test.
+// A folder of the test's own for the bad files.
 class CarpetaTemporal : public ::testing::Test {
 protected:
-    std::filesystem::path carpeta;
+    Carpeta propia;
+    const std::filesystem::path& carpeta = propia.ruta;
 
-    void SetUp() override {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "trusquelo_XXXXXX").string();
-        ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-        carpeta = plantilla;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta, ec);
-    }
+    void SetUp() override { ASSERT_FALSE(carpeta.empty()) << "no temporary folder could be made"; }
 
     std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
 
@@ -154,12 +149,10 @@ auto sin_bloquear(F&& carga, const std::string& ruta, const ArchivoMalo& caso) {
     }
 }
 
-// The last line of a text, without its newline.
-inline std::string ultima_linea(std::string s) {
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s.substr(s.rfind('\n') + 1);
-}
-
-inline bool termina_en(const std::string& s, const std::string& fin) {
-    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+// What a load that ends the program wrote on standard error: one line, naming the file and
+// ending with the reason.
+inline void es_la_linea_del_fallo(const std::string& err, const std::string& ruta, const std::string& razon) {
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(ruta), std::string::npos) << err;
+    EXPECT_TRUE(err.ends_with(razon + "\n")) << err;
 }

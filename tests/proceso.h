@@ -23,6 +23,14 @@ struct Arranque {
     std::vector<int> sin_lector;     // a pipe whose reader is gone
 };
 
+// Whether a wait status from Proceso::fin says the process ended with `estado`, and in words.
+inline bool acabo_con(int st, int estado) { return st != -1 && WIFEXITED(st) && WEXITSTATUS(st) == estado; }
+inline std::string como_acabo(int st) {
+    if (st == -1) return "still running";
+    if (WIFSIGNALED(st)) return "killed by signal " + std::to_string(WTERMSIG(st));
+    return "exit status " + std::to_string(WEXITSTATUS(st));
+}
+
 class Proceso {
 public:
     using Reloj = std::chrono::steady_clock;

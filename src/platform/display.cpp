@@ -102,7 +102,8 @@ void destapar() {
 static void exigir_pantalla() {
     const char* pedido = SDL_getenv("SDL_VIDEODRIVER");
     if (pedido && *pedido) return;
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* actual = SDL_GetCurrentVideoDriver();
+    const std::string driver = actual ? actual : "";
     if (driver != "offscreen" && driver != "dummy") return;
     const char* display = SDL_getenv("DISPLAY");
     fallo_fatal("no display could be opened",

@@ -30,6 +30,18 @@ void al_recibir_senal(int s) {
     senal.store(s, std::memory_order_relaxed);
     errno = errno_antes;
 }
+
+void atender_senales() {
+    struct sigaction sa {};
+    sa.sa_handler = al_recibir_senal;
+    // Each signal is held back while the handler runs for the other, so the second one meets
+    // the default already in place.
+    sigemptyset(&sa.sa_mask);
+    sigaddset(&sa.sa_mask, SIGINT);
+    sigaddset(&sa.sa_mask, SIGTERM);
+    sa.sa_flags = 0;
+    for (int s : {SIGINT, SIGTERM}) sigaction(s, &sa, nullptr);
+}
 }  // namespace
 
 void on_salir(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
@@ -43,18 +55,6 @@ void salir(int status) {
     SDL_Quit();
     std::fflush(stdout);
     std::exit(status);
-}
-
-void atender_senales() {
-    struct sigaction sa {};
-    sa.sa_handler = al_recibir_senal;
-    // Each signal is held back while the handler runs for the other, so the second one meets
-    // the default already in place.
-    sigemptyset(&sa.sa_mask);
-    sigaddset(&sa.sa_mask, SIGINT);
-    sigaddset(&sa.sa_mask, SIGTERM);
-    sa.sa_flags = 0;
-    for (int s : {SIGINT, SIGTERM}) sigaction(s, &sa, nullptr);
 }
 
 void preparar_proceso() {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 #include "platform/archivo.h"
 #include "platform/salida.h"
@@ -18,10 +18,11 @@ std::map<std::pair<std::string, int>, FuenteAbierta>& cache() {
     static std::map<std::pair<std::string, int>, FuenteAbierta> c;
     return c;
 }
-// The files whose fonts were found whole: each is looked at once, whatever its sizes.
-std::set<std::string>& fuentes_sanas() {
-    static std::set<std::string> s;
-    return s;
+// A file with a size in the cache was found whole when first opened: each is looked at once,
+// whatever its sizes.
+bool ya_comprobada(const std::string& path) {
+    const auto it = cache().lower_bound({path, std::numeric_limits<int>::min()});
+    return it != cache().end() && it->first.first == path;
 }
 
 uint32_t be32(const unsigned char* p) {
@@ -101,20 +102,14 @@ Font* abrir_fuente(const std::string& path, int size) {
     Datos datos;
     if (const std::string por_que = abrir_datos(path, datos); !por_que.empty())
         fallo_fatal("cannot open font " + path, por_que);
-    if (!fuentes_sanas().count(path)) {
-        comprobar_fuente(path, datos.get());
-        fuentes_sanas().insert(path);
-    }
+    if (!ya_comprobada(path)) comprobar_fuente(path, datos.get());
     TTF_Font* f = TTF_OpenFontRW(datos.release(), 1, size);
     if (!f) fallo_fatal("cannot open font " + path, TTF_GetError());
     cache().emplace(key, FuenteAbierta(f));
     return f;
 }
 
-void cerrar_fuentes() {
-    cache().clear();
-    fuentes_sanas().clear();
-}
+void cerrar_fuentes() { cache().clear(); }
 
 int font_height(Font* f) { return TTF_FontHeight(f); }
 

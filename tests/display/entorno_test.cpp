@@ -2,13 +2,13 @@
 // display to show it on, standard descriptors closed when it starts, and standard output or
 // error a pipe whose reader has gone.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 #include "display/escritorio_x.h"
+#include "carpeta.h"
 #include "proceso.h"
 
 namespace {
@@ -19,12 +19,11 @@ namespace fs = std::filesystem;
 // The built game's folder, copied as a player would: the program itself copied (it finds its
 // data beside its own path) and its data files linked, but for those `sin`.
 struct CopiaDelJuego {
-    fs::path dir;
+    Carpeta carpeta;
+    const fs::path& dir = carpeta.ruta;
     std::string programa;
 
     CopiaDelJuego(const std::string& original, const std::vector<std::string>& sin) {
-        char plantilla[] = "/tmp/trusquelo-copia-XXXXXX";
-        dir = mkdtemp(plantilla);
         const fs::path desde = fs::path(original).parent_path();
         for (const fs::directory_entry& e : fs::directory_iterator(desde)) {
             const std::string nombre = e.path().filename();
@@ -36,10 +35,6 @@ struct CopiaDelJuego {
         programa = dir / fs::path(original).filename();
         fs::copy_file(original, programa);
     }
-    ~CopiaDelJuego() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
 };
 
 // Every line the process writes until it closes the descriptor read, within `plazo`.
@@ -47,14 +42,6 @@ std::vector<std::string> lineas_hasta_el_fin(Proceso& p, std::chrono::millisecon
     std::vector<std::string> dichas;
     for (std::string l; !(l = p.linea(plazo)).empty();) dichas.push_back(l);
     return dichas;
-}
-
-bool acabo_con(int st, int estado) { return st != -1 && WIFEXITED(st) && WEXITSTATUS(st) == estado; }
-
-std::string como_acabo(int st) {
-    if (st == -1) return "still running";
-    if (WIFSIGNALED(st)) return "killed by signal " + std::to_string(WTERMSIG(st));
-    return "exit status " + std::to_string(WEXITSTATUS(st));
 }
 
 // A display number no X server of this machine answers on.
@@ -70,8 +57,8 @@ std::string pantalla_libre() {
 TEST(Entorno, WithNoDisplayTheGameSaysSoInOneLineAndEnds) {
     // A session's own runtime folder, as a desktop login has: without one the system's Wayland
     // library adds a line of its own while SDL looks for a display.
-    char plantilla[] = "/tmp/trusquelo-xdg-XXXXXX";
-    const std::string xdg = mkdtemp(plantilla);
+    const Carpeta sesion;
+    const std::string xdg = sesion.ruta;
     const std::string libre = pantalla_libre();
     struct Caso {
         const char* nombre;
@@ -113,7 +100,6 @@ TEST(Entorno, WithNoDisplayTheGameSaysSoInOneLineAndEnds) {
         const int st = juego.fin(5s);
         EXPECT_TRUE(acabo_con(st, 1)) << como_acabo(st);
     }
-    fs::remove_all(xdg);
 }
 
 // The game brought into play, its lines said on descriptor 3, with the descriptors `cerrados`

@@ -29,7 +29,7 @@ void jugar(const Escritorio& escritorio, std::vector<std::string> argumentos, co
     }
     EXPECT_EQ(dicho, esperado);
     const int st = juego.fin(5s);
-    EXPECT_TRUE(st != -1 && WIFEXITED(st) && WEXITSTATUS(st) == 0) << "the game did not end cleanly: " << st;
+    EXPECT_TRUE(acabo_con(st, 0)) << "the game did not end cleanly: " << como_acabo(st);
 }
 
 TEST(Escritorio, MinimisedTheGameStaysAwayAndBackItIsShownAsDrawn) {

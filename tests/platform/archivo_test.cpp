@@ -15,10 +15,7 @@ namespace {
 
 class ArchivoDeDatos : public CarpetaTemporal {
 protected:
-    void TearDown() override {
-        cerrar_fuentes();
-        CarpetaTemporal::TearDown();
-    }
+    void TearDown() override { cerrar_fuentes(); }
 };
 
 // Each data file whose loss ends the program: its loader, under the file's own name.
@@ -46,9 +43,7 @@ TEST_F(ArchivoDeDatos, ABadFileEndsTheProgramWithTheFileAndTheSystemsReason) {
             if (r.empty()) continue;
             const std::string err = sin_bloquear(
                 [&] { return error_del_fallo_fatal([&] { c.cargar(r); }, "the load went on"); }, r, caso);
-            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-            EXPECT_NE(err.find(r), std::string::npos) << err;
-            EXPECT_TRUE(termina_en(err, std::string(caso.razon) + "\n")) << err;
+            es_la_linea_del_fallo(err, r, caso.razon);
         }
     }
 }

@@ -18,7 +18,6 @@ protected:
     void TearDown() override {
         soltar_sonidos_muerte();
         audio_cerrar();
-        CarpetaTemporal::TearDown();
     }
 };
 

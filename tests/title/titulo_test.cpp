@@ -315,9 +315,7 @@ TEST_F(TituloSinPista, ATitleTrackThatIsNoFileEndsTheProgramSayingWhy) {
         const std::string err = sin_bloquear(
             [&] { return error_del_fallo_fatal([&] { VisitaTitulo v(r); }, "the title went on without its track"); },
             r, caso);
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        EXPECT_NE(err.find(r), std::string::npos) << err;
-        EXPECT_TRUE(termina_en(err, std::string(caso.razon) + "\n")) << err;
+        es_la_linea_del_fallo(err, r, caso.razon);
         EXPECT_FALSE(Mix_PlayingMusic());
     }
 }
