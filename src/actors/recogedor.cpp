@@ -1,4 +1,5 @@
 #include "actors/recogedor.h"
+#include <algorithm>
 #include <cmath>
 #include "actors/conejo.h"
 #include "maze/mapa.h"
@@ -26,6 +27,7 @@ void Recogedor::reset() {
     x = TILE_SIZE * 1.5;
     y = TILE_SIZE * 1.5;
     invulnerable = 60;
+    rumbo = giro = Eje::ninguno;
 }
 
 void Recogedor::update(const EstadoTeclado& keys, double jx, double jy) {
@@ -55,9 +57,59 @@ void Recogedor::update(const EstadoTeclado& keys, double jx, double jy) {
     if (std::fabs(jy) > kZonaMuerta) dy = jy * kPaso;
     boca_abierta = dx != 0 || dy != 0;
 
+    mover(dx, dy);
+}
+
+namespace {
+bool libre(double x, double y) { return !colisiona_con_muro(x, y, RADIO_RECOGEDOR); }
+// Centre line of the cell that holds `v`, on one axis.
+double linea_central(double v) { return (std::floor(v / TILE_SIZE) + 0.5) * TILE_SIZE; }
+// `v` moved toward `meta` by at most `paso`.
+double hacia(double v, double meta, double paso) { return v + std::clamp(meta - v, -paso, paso); }
+}  // namespace
+
+void Recogedor::mover(double dx, double dy) {
+    // A turn chosen at a corner is followed alone until the collector is on its way: the other
+    // arrow held would pull it back off the line it is being guided to.
+    if (giro == Eje::horizontal) {
+        if (dx == 0) giro = Eje::ninguno;
+        else dy = 0;
+    } else if (giro == Eje::vertical) {
+        if (dy == 0) giro = Eje::ninguno;
+        else dx = 0;
+    }
+
     // Each axis on its own, so a diagonal push slides along a wall.
     const double nx = x + dx;
-    if (!colisiona_con_muro(nx, y, RADIO_RECOGEDOR)) x = nx;
+    const bool movio_x = libre(nx, y) && dx != 0;
+    if (movio_x) x = nx;
     const double ny = y + dy;
-    if (!colisiona_con_muro(x, ny, RADIO_RECOGEDOR)) y = ny;
+    const bool movio_y = libre(x, ny) && dy != 0;
+    if (movio_y) y = ny;
+    if (movio_x != movio_y) rumbo = movio_x ? Eje::horizontal : Eje::vertical;
+    if (movio_x || movio_y) {
+        if ((giro == Eje::horizontal && movio_x) || (giro == Eje::vertical && movio_y)) giro = Eje::ninguno;
+        return;
+    }
+
+    // Nothing moved. A move blocked only because the collector is off its cell's centre line
+    // across it (at most 6 px in a corridor) is let in by the corner of the wall: the collector
+    // is guided toward that line, at most its speed a frame, and enters the opening.
+    const double cx = linea_central(x), cy = linea_central(y);
+    const bool guia_x = dx != 0 && y != cy && libre(x + dx, cy);
+    const bool guia_y = dy != 0 && x != cx && libre(cx, y + dy);
+    if (!guia_x && !guia_y) return;
+    // Both ways open (a corner's two arrows held): the bigger push wins; at equal pushes, the
+    // turn away from the way it was going, as a player who holds the turn arrow means it.
+    bool por_x = guia_x;
+    if (guia_x && guia_y) {
+        if (std::fabs(dx) != std::fabs(dy)) por_x = std::fabs(dx) > std::fabs(dy);
+        else por_x = rumbo != Eje::horizontal;
+    }
+    giro = por_x ? Eje::horizontal : Eje::vertical;
+    if (por_x) {
+        if (const double gy = hacia(y, cy, std::fabs(dx)); libre(x, gy)) y = gy;
+    } else {
+        if (const double gx = hacia(x, cx, std::fabs(dy)); libre(gx, y)) x = gx;
+    }
 }

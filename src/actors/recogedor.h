@@ -29,6 +29,16 @@ public:
     int siguiente_vida = 20000;
     bool silbando = false;
     bool mirando_lado = false;
+
+private:
+    enum class Eje { ninguno, horizontal, vertical };
+    // The axis of the last move along one axis alone: where both ways of a corner are held, the
+    // turn away from it is taken.
+    Eje rumbo = Eje::ninguno;
+    // The way being entered after a stop at a corner, followed alone until it moves.
+    Eje giro = Eje::ninguno;
+    // One frame's move: each axis on its own, guided into an opening the corner of a wall blocks.
+    void mover(double dx, double dy);
 };
 
 // The one collector of a game; empty after the reset of the game state.
