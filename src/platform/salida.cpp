@@ -17,9 +17,16 @@ std::vector<std::function<void()>>& hooks() {
 bool interceptado = false;
 
 std::atomic<int> senal{0};
-static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
+// Up from the first time a loop reads the flag; until then nothing would.
+std::atomic<bool> leida{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "the signal handler may only touch lock-free flags");
 // The first signal asks for the orderly end; both signals go back to their default at once, so
-// that a second one of either kind kills a game whose end hangs. Only async-signal-safe calls.
+// that a second one of either kind kills a game whose end hangs. Before any loop reads the flag
+// (start-up may be stuck in a library call: a display or sound server that never answers) the
+// signal is raised again under its default, and kills the process as soon as the handler
+// returns: whoever started the game sees it die of that signal, as a shell needs to stop a
+// script on Ctrl+C. Only async-signal-safe calls.
 void al_recibir_senal(int s) {
     const int errno_antes = errno;
     struct sigaction por_defecto {};
@@ -27,7 +34,10 @@ void al_recibir_senal(int s) {
     sigemptyset(&por_defecto.sa_mask);
     sigaction(SIGINT, &por_defecto, nullptr);
     sigaction(SIGTERM, &por_defecto, nullptr);
-    senal.store(s, std::memory_order_relaxed);
+    if (leida.load(std::memory_order_relaxed))
+        senal.store(s, std::memory_order_relaxed);
+    else
+        raise(s);  // held back while the handler runs
     errno = errno_antes;
 }
 
@@ -72,6 +82,8 @@ void preparar_proceso() {
 }
 
 void salir_si_senal() {
+    // A signal from here on is read at the latest on the next frame.
+    leida.store(true, std::memory_order_relaxed);
     if (senal.exchange(0, std::memory_order_relaxed) != 0) salir(0);
 }
 

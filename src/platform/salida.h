@@ -18,7 +18,8 @@ void on_salir(std::function<void()> hook);
 // SIGINT and SIGTERM only raise a flag; salir_si_senal, which every loop reaches through its
 // events and its frames, ends the program with status 0 as a window close in play does. A second
 // signal of either kind, once the first has come, kills the process at once (the default action),
-// be the first still waiting or its end under way.
+// be the first still waiting or its end under way. Until salir_si_senal is first called (the
+// splash's first frame) no loop reads the flag, and the first signal kills the process at once.
 void preparar_proceso();
 void salir_si_senal();
 

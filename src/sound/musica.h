@@ -11,6 +11,7 @@ struct LiberarMusica {
 using PistaMusica = std::unique_ptr<Mix_Music, LiberarMusica>;
 
 // Loads the track at `ruta` into `pista` (the one held before goes) and loops it at full volume.
+// A track named .mp3 is read as MP3, whatever comes before its first frame; others by their content.
 // False when the file cannot be read or the mixer fails (Mix_GetError says why, in the system's
 // words for the file); the caller decides what that means.
 bool cargar_en_bucle(PistaMusica& pista, const std::string& ruta);

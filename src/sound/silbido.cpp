@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include "platform/random.h"
 #include "sound/efectos.h"
@@ -111,7 +112,14 @@ void reproducir_silbido_async(SalidaSilbido salida) {
         hilo.t.join();
         silbido_activo = true;
     }
-    hilo.t = std::thread(correr, std::move(salida));
+    try {
+        hilo.t = std::thread(correr, std::move(salida));
+    } catch (const std::system_error& e) {
+        // No thread to be had (the user's limit on them reached): this hunt goes on in silence,
+        // and the next whistle tries again.
+        silbido_activo = false;
+        std::fprintf(stderr, "trusquelo: the whistle cannot start: %s\n", e.what());
+    }
 }
 
 void detener_silbido() {

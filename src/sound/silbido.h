@@ -37,7 +37,8 @@ SalidaSilbido salida_mixer();
 void loop(const SalidaSilbido& salida);
 
 // Main thread only. Starts the whistle thread when the flag is up; a thread left from an
-// earlier whistle is ended and joined first, so at most one ever runs.
+// earlier whistle is ended and joined first, so at most one ever runs. When no thread can be
+// started, one line on standard error says why and the flag falls: no whistle, nothing playing.
 void reproducir_silbido_async();
 void reproducir_silbido_async(SalidaSilbido salida);
 // Main thread only. Clears the flag, halts channel 7 and joins the thread: when it returns,

@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
+#include "carpeta.h"
 #include "modelo/recursos.h"
+#include "sound/musica.h"
 
 namespace {
 
@@ -33,9 +37,6 @@ const std::vector<Archivo> ARCHIVOS = {
 
 struct LiberarChunk {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-};
-struct LiberarMusica {
-    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
 };
 
 // The mixer opened as the game opens it: 44.1 kHz, 16-bit, stereo.
@@ -64,6 +65,11 @@ protected:
     }
 };
 
+std::string bytes_de(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
 double dbfs(double v) { return 20.0 * std::log10(std::max(v, 1e-9) / 32768.0); }
 
 // Longest run of frames where both channels stay under -60 dBFS.
@@ -86,7 +92,7 @@ int salto_mayor(const std::vector<int16_t>& s) {
 TEST_F(Musica, EveryFileLoadsAsMusicAndAsSoundWithItsLength) {
     for (const Archivo& a : ARCHIVOS) {
         SCOPED_TRACE(a.nombre);
-        std::unique_ptr<Mix_Music, LiberarMusica> m(Mix_LoadMUS(resource_path(a.nombre).c_str()));
+        PistaMusica m(Mix_LoadMUS(resource_path(a.nombre).c_str()));
         ASSERT_TRUE(m) << Mix_GetError();
         const double dur_musica = Mix_MusicDuration(m.get());
         const auto s = pcm(a.nombre);
@@ -121,8 +127,7 @@ TEST_F(Musica, TheTenFilesAreDifferentMusic) {
         auto s = pcm(a.nombre);
         s.resize(std::min(s.size(), size_t(2 * HZ * 2)));
         inicios.push_back(std::move(s));
-        std::ifstream f(resource_path(a.nombre), std::ios::binary);
-        bytes.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        bytes.push_back(bytes_de(resource_path(a.nombre)));
     }
     for (size_t i = 0; i < ARCHIVOS.size(); ++i)
         for (size_t j = i + 1; j < ARCHIVOS.size(); ++j) {
@@ -155,6 +160,50 @@ TEST_F(Musica, LoopEndFlowsIntoItsStart) {
     }
 }
 
+// An APEv2 tag as it stands before the audio: header, items, footer, little-endian.
+std::string etiqueta_ape(const std::vector<std::pair<std::string, std::string>>& campos) {
+    auto le32 = [](uint32_t v) {
+        std::string b(4, '\0');
+        for (int i = 0; i < 4; ++i) b[size_t(i)] = char((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    std::string items;
+    for (const auto& [clave, valor] : campos) items += le32(uint32_t(valor.size())) + le32(0) + clave + '\0' + valor;
+    const auto marco = [&](uint32_t banderas) {
+        return "APETAGEX" + le32(2000) + le32(uint32_t(items.size() + 32)) + le32(uint32_t(campos.size())) +
+               le32(banderas) + std::string(8, '\0');
+    };
+    constexpr uint32_t CON_CABECERA = 1u << 31, ES_CABECERA = 1u << 29;
+    return marco(CON_CABECERA | ES_CABECERA) + items + marco(CON_CABECERA);
+}
+
+// Some tools leave bytes before an MP3's first frame, and the content alone then looks like no
+// known kind: a track named .mp3 is played as one all the same, as the game loads its tracks.
+TEST_F(Musica, AMadeTrackWithBytesBeforeItsFirstFramePlaysWhole) {
+    const Carpeta carpeta;
+    ASSERT_FALSE(carpeta.ruta.empty()) << "no temporary folder could be made";
+    const std::vector<std::pair<std::string, std::string>> delante{
+        {"16 zero bytes", std::string(16, '\0')},
+        {"an APE tag", etiqueta_ape({{"Title", "Portada"}, {"Artist", "Nadie"}})},
+    };
+    for (const Archivo& a : ARCHIVOS) {
+        const std::string original = bytes_de(resource_path(a.nombre));
+        PistaMusica limpia(Mix_LoadMUS(resource_path(a.nombre).c_str()));
+        ASSERT_TRUE(limpia) << Mix_GetError();
+        for (const auto& [que, bytes] : delante) {
+            SCOPED_TRACE(a.nombre + " with " + que + " in front");
+            const std::string ruta = (carpeta.ruta / a.nombre).string();
+            std::ofstream(ruta, std::ios::binary) << bytes << original;
+            PistaMusica pista;
+            ASSERT_TRUE(cargar_en_bucle(pista, ruta)) << Mix_GetError();
+            EXPECT_EQ(Mix_PlayingMusic(), 1);
+            EXPECT_NEAR(Mix_MusicDuration(pista.get()), Mix_MusicDuration(limpia.get()), 0.01);
+            pista.reset();
+            EXPECT_EQ(Mix_PlayingMusic(), 0);
+        }
+    }
+}
+
 // What the mixer plays, taken after its final mix.
 struct Grabacion {
     std::mutex m;
@@ -173,7 +222,7 @@ TEST_F(Musica, TheMixerLoopsEachTrackWithoutAGap) {
     for (const Archivo& a : ARCHIVOS) {
         if (!a.bucle) continue;
         SCOPED_TRACE(a.nombre);
-        std::unique_ptr<Mix_Music, LiberarMusica> m(Mix_LoadMUS(resource_path(a.nombre).c_str()));
+        PistaMusica m(Mix_LoadMUS(resource_path(a.nombre).c_str()));
         ASSERT_TRUE(m) << Mix_GetError();
         const double dur = Mix_MusicDuration(m.get());
         Grabacion g;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <SDL_mixer.h>
+#include <fstream>
 #include <string>
 #include "archivos_malos.h"
 #include "sound/musica.h"
@@ -37,6 +38,36 @@ TEST_F(MusicaMala, ALevelTrackThatIsNoFileSaysWhyAndPlayGoesOn) {
             },
             r, caso);
         EXPECT_EQ(out, "[ERROR] No se pudo cargar la música: tema1.mp3\n" + std::string(caso.razon) + "\n");
+        EXPECT_FALSE(pista);
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+    }
+}
+
+// A track named .mp3 that holds no MP3 is refused with the decoder's own reason on the second
+// line, not a tracker module's, and play goes on without music.
+TEST_F(MusicaMala, ALevelTrackNamedMp3ThatIsNoMp3SaysWhyAndPlayGoesOn) {
+    const struct {
+        const char* que;
+        std::string bytes;
+    } casos[] = {
+        {"empty", ""},
+        {"zero bytes", std::string(4096, '\0')},
+        {"text", std::string(200, 'x') + "\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string r = ruta("tema1.mp3");
+        std::ofstream(r, std::ios::binary) << c.bytes;
+        PistaMusica pista;
+        testing::internal::CaptureStdout();
+        tocar_en_bucle(pista, "tema1.mp3", r);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string cabecera = "[ERROR] No se pudo cargar la música: tema1.mp3\n";
+        ASSERT_TRUE(out.starts_with(cabecera)) << out;
+        const std::string razon = out.substr(cabecera.size());
+        EXPECT_GT(razon.size(), 1u) << "no reason";
+        EXPECT_TRUE(razon.ends_with("\n")) << razon;
+        EXPECT_EQ(razon.find("ModPlug"), std::string::npos) << razon;
         EXPECT_FALSE(pista);
         EXPECT_EQ(Mix_PlayingMusic(), 0);
     }

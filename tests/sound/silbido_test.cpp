@@ -7,12 +7,15 @@
 #include <utility>
 #include "mezclador.h"
 #include "platform/random.h"
+#include "proceso.h"
 #include "sound/efectos.h"
 #include "sound/silbido.h"
 #include <chrono>
 #include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 int indice_en_escala(double f) {
     const auto it = std::find(PENTA_EXT.begin(), PENTA_EXT.end(), f);
@@ -339,6 +342,26 @@ TEST_F(SilbidoMezclador, ClosingTheAudioEndsTheWhistleFirst) {
     audio_cerrar();
     EXPECT_FALSE(silbido_activo);
     EXPECT_FALSE(audio_abierto());
+}
+
+// ---- No thread to be had ----
+
+// With the user's threads used up, the whistle stays silent instead of ending the game, says
+// so, and leaves nothing behind; the next one, with threads again, plays. In a process of its
+// own (sin_hilos/silbido_sin_hilos.cpp), as an unprivileged user when the test runs as root.
+TEST(SilbidoSinHilos, AWhistleWithNoThreadStaysSilentAndTheNextOnePlays) {
+    Arranque como;
+    como.leido = STDERR_FILENO;
+    Proceso hijo({SILBIDO_SIN_HILOS}, como);
+    ASSERT_GT(hijo.pid(), 0);
+    const std::string primera = hijo.linea(30s);
+    if (primera.starts_with("sin limite: ")) GTEST_SKIP() << primera.substr(12);
+    EXPECT_EQ(primera, "trusquelo: the whistle cannot start: Resource temporarily unavailable");
+    EXPECT_EQ(hijo.linea(10s), "callado");
+    EXPECT_EQ(hijo.linea(10s), "suena");
+    EXPECT_EQ(hijo.linea(10s), "fin");
+    const int st = hijo.fin(10s);
+    EXPECT_TRUE(acabo_con(st, 0)) << como_acabo(st);
 }
 
 }  // namespace
