@@ -23,8 +23,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq "${missing[@]}" >/dev/null
+    # On a fresh machine this takes minutes: apt's own lines show each step, and say why it failed.
+    echo "Updating the package lists (apt-get update)"
+    apt-get -q update || { echo "set-up: apt-get update failed (its reason is above)" >&2; exit 1; }
+    echo "Installing them and what they need (apt-get install)"
+    apt-get -q -y install "${missing[@]}" ||
+      { echo "set-up: apt-get install failed (its reason is above)" >&2; exit 1; }
   else
     echo "Missing packages. Run:"
     echo "  sudo apt-get install ${missing[*]}"
@@ -33,10 +37,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-  npm ci --no-audit --no-fund --silent
+  echo "Installing the pinned fonts (npm ci)"
+  npm ci --no-audit --no-fund --no-update-notifier ||
+    { echo "set-up: npm ci failed (its reason is above)" >&2; exit 1; }
 fi
 
-JOBS="$(nproc)"
+JOBS="${JOBS:-$(nproc)}"  # a shared machine may ask for fewer
 configure() { # dir, extra cmake args...
   local dir="$1"; shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then

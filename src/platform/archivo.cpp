@@ -13,12 +13,28 @@ void CerrarDatos::operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 namespace {
 std::string razon(int e) { return std::generic_category().message(e); }
 
+// Closes its descriptor once: a copy would close it a second time, maybe when the number is
+// already another file's, so it is moved and never copied.
 struct Descriptor {
     int fd;
-    ~Descriptor() {
+    explicit Descriptor(int abierto) : fd(abierto) {}
+    Descriptor(Descriptor&& otro) noexcept : fd(otro.soltar()) {}
+    Descriptor& operator=(Descriptor&& otro) noexcept {
+        if (this != &otro) {
+            cerrar();
+            fd = otro.soltar();
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { cerrar(); }
+    int soltar() { return std::exchange(fd, -1); }
+
+private:
+    void cerrar() {
         if (fd >= 0) ::close(fd);
     }
-    int soltar() { return std::exchange(fd, -1); }
 };
 }  // namespace
 

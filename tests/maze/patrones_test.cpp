@@ -26,7 +26,7 @@ Tallado tallar(const std::string& clave, int x1, int y1, int x2, int y2, int k =
 }
 }  // namespace
 
-TEST(Patrones, SmallestBlockOpensTheSpecifiedCounts) {
+TEST(Patrones, OnTheSmallestBlockEachPatternOpensItsCellsAndNoneOutside) {
     const int x1 = 3, y1 = 2, x2 = 7, y2 = 6;
     struct Caso { const char* clave; int abiertas; };
     for (auto k : std::vector<Caso>{{"hab", 9}, {"hab2", 9}, {"H", 11}, {"Ih", 15}, {"Iv", 15},
