@@ -39,7 +39,7 @@ struct CasoComposicion {
 };
 
 TEST(Composicion, LayoutOfEveryDisplaySize) {
-    // 16:9 and 16:10 (and the window size): the layout as designed. 4:3 and 5:4: the game view
+    // 16:9 and 16:10 (and the window size): the plain layout. 4:3 and 5:4: the game view
     // shares the width left by the scaled panel, so nothing falls off the display.
     const std::vector<CasoComposicion> casos{
         {1008, 672, {0, 0, 896, 672}, {896, 0, 112, 672}},
