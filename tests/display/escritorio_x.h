@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -91,6 +92,15 @@ struct Escritorio {
     }
 };
 
+// The last line a program wrote in its log, after ": ", or nothing.
+inline std::string ultima_linea(const std::string& ruta) {
+    std::ifstream log(ruta);
+    std::string ultima;
+    for (std::string l; std::getline(log, l);)
+        if (!l.empty()) ultima = l;
+    return ultima.empty() ? "" : ": " + ultima;
+}
+
 // weston on an X server of the test's own, in a window of the server's whole size, its socket in
 // a runtime folder of its own (made 0700, as a login makes it); `falta` says why there is none.
 // A client takes `entorno` into its environment.
@@ -117,8 +127,9 @@ struct Weston {
             std::vector<std::pair<std::string, std::string>>{{"DISPLAY", escritorio.pantalla}, {"XDG_RUNTIME_DIR", xdg}});
         // A client may connect as soon as the socket is there: it is served once weston is set up.
         for (auto hasta = Proceso::Reloj::now() + 10s; access((xdg + "/" + socket).c_str(), F_OK) != 0;) {
-            if (Proceso::Reloj::now() > hasta || compositor->fin(0ms) != -1) {
-                falta = "weston did not start";
+            if (compositor->fin(0ms) != -1) compositor.reset();  // ended: nothing left to stop
+            if (!compositor || Proceso::Reloj::now() > hasta) {
+                falta = "weston did not start" + ultima_linea(xdg + "/weston.log");
                 return;
             }
             std::this_thread::sleep_for(20ms);
