@@ -2,7 +2,7 @@
 # Same set-up as play.sh, then the whole suite headless: a Release build, an
 # AddressSanitizer/UndefinedBehaviorSanitizer build, and the thread tests under ThreadSanitizer.
 set -euo pipefail
-EXTRA_PACKAGES=(xvfb openbox)  # the desktop test runs the game on a real X server
+EXTRA_PACKAGES=(xvfb openbox weston)  # the desktop tests run the game on a real X server and on weston
 source "$(dirname "${BASH_SOURCE[0]}")/tools/setup.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <cstdio>
+#include <string>
 #include <vector>
 #include "platform/archivo.h"
 #include "platform/clock.h"
@@ -27,6 +28,14 @@ bool nueva = false;
 // business (a minimised window reads as hidden too).
 bool mostrada = false;
 
+// SDL's error text, or what failed in words where SDL gives none (its Wayland driver makes no
+// window surface of its own, and says nothing when asked for one).
+std::string razon_de_sdl() {
+    if (const char* e = SDL_GetError(); e && *e) return e;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return std::string("the ") + (driver ? driver : "current") + " video driver made none and gave no reason";
+}
+
 void recoger_superficie() {
     // SDL makes the new surface blank, also when the window was only configured anew at its old
     // size (a desktop does so when a minimised window comes back): what the last frame left
@@ -39,8 +48,9 @@ void recoger_superficie() {
         if (w == pantalla.w() && h == pantalla.h()) antes = sombra ? std::move(pantalla) : pantalla.copy();
     }
     nueva = false;
+    SDL_ClearError();  // what is left of an earlier call is no reason for this one
     SDL_Surface* ws = SDL_GetWindowSurface(ventana);
-    if (!ws) fallo_fatal("cannot get the display surface", SDL_GetError());
+    if (!ws) fallo_fatal("cannot get the display surface", razon_de_sdl());
     de_ventana = ws;
     ++cambios;
     entera = true;
@@ -152,6 +162,39 @@ void elegir_presentacion() {
     if (!SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// Hidden until its first mode change or frame: what is first shown is the final size.
+static void crear_ventana(int w, int h) {
+    ventana = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
+    if (!ventana) fallo_fatal("cannot open the window", SDL_GetError());
+}
+
+// Whether the window surface is left to SDL: acceleration through whichever renderer it finds,
+// else the window system's own surface.
+static bool a_su_manera() {
+    const char* v = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return !v || std::string(v) == "1";
+}
+
+// SDL settles how it makes window surfaces at the first one asked for, once for the whole start
+// of its video: neither that window nor a new one tries another way. The video is started again,
+// on the same driver, with the surface left to SDL (whatever the environment said), and the
+// window made again.
+static void dejar_a_sdl(int w, int h) {
+    const char* actual = SDL_GetCurrentVideoDriver();
+    const std::string driver = actual ? actual : "";
+    SDL_DestroyWindow(ventana);
+    ventana = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_FlushEvent(SDL_WINDOWEVENT);  // of the window just gone
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_OVERRIDE);
+    // One named in the environment wins over this, and it is the one taken before.
+    if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    const bool hecho = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!hecho) fallo_fatal("cannot start SDL's video again", SDL_GetError());
+    crear_ventana(w, h);
+}
+
 // After a mode change the window is shown (it is made hidden) and painted black at once: a
 // window manager's resize would otherwise show the window system's background until the next
 // frame is drawn.
@@ -165,9 +208,11 @@ static void en_negro() {
 void abrir_ventana(int w, int h) {
     if (!ventana) {
         elegir_presentacion();
-        // Hidden until its first mode change or frame: what is first shown is the final size.
-        ventana = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
-        if (!ventana) fallo_fatal("cannot open the window", SDL_GetError());
+        crear_ventana(w, h);
+        // The window system may take no surface made that way (a Wayland compositor, a 30-bit X
+        // screen): then SDL's own. Where that fails too, recoger_superficie ends the program
+        // with its reason.
+        if (!SDL_GetWindowSurface(ventana) && !a_su_manera()) dejar_a_sdl(w, h);
         mostrada = false;
         SDL_AddEventWatch(vigilar_ventana, nullptr);
         recoger_superficie();

@@ -9,6 +9,9 @@ void iniciar_sdl();           // video, events, timer, joystick, audio, fonts; e
 // default goes through software OpenGL when there is no GPU driver), unless the user's
 // environment says otherwise. abrir_ventana calls it before it makes the window.
 void elegir_presentacion();
+// The first call makes the window; where the window system takes no surface made as chosen above
+// (a Wayland compositor, a 30-bit X screen), SDL's video is started again and SDL makes the
+// surface its own way. Where no way works the program ends in one line with the reason.
 void abrir_ventana(int w, int h);
 // Full screen over the whole display, also where no window manager carries the switch out.
 void poner_pantalla_completa(bool on);

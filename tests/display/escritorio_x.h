@@ -1,18 +1,21 @@
 #pragma once
-// An X server of a test's own (Xvfb), with openbox as its window manager or with none, for the
-// tests that run the game in a process of its own on a real display.
+// An X server of a test's own (Xvfb), with openbox as its window manager or with none, and a
+// Wayland compositor (weston) on it, for the tests that run the game in a process of its own on
+// a real display.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <unistd.h>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+#include "carpeta.h"
 #include "proceso.h"
 
 namespace escritorio_x {
@@ -43,13 +46,13 @@ inline bool con_gestor(const std::string& pantalla) {
     return hay;
 }
 
-// An X server of the test's own, of `tamano` (WxH), with openbox as its window manager or with
-// none; `falta` says why there is none.
+// An X server of the test's own, of `tamano` (WxH) and `profundidad` bits a pixel, with openbox
+// as its window manager or with none; `falta` says why there is none.
 struct Escritorio {
     std::unique_ptr<Proceso> servidor, gestor;
-    std::string pantalla, falta;
+    std::string tamano, pantalla, falta;
 
-    Escritorio(const std::string& tamano, bool con_openbox) {
+    Escritorio(const std::string& tamano_, bool con_openbox, int profundidad = 24) : tamano(tamano_) {
         const auto xvfb = en_path("Xvfb"), openbox = en_path("openbox");
         if (!xvfb || (con_openbox && !openbox)) {
             falta = con_openbox ? "Xvfb and openbox are needed (Debian packages xvfb and openbox)"
@@ -60,7 +63,8 @@ struct Escritorio {
         // starts afresh whenever its last client goes, as the look for openbox below does time
         // and again, and drops a client that connects meanwhile: openbox, under load.
         servidor = std::make_unique<Proceso>(std::vector<std::string>{*xvfb, "-displayfd", "1", "-noreset", "-screen",
-                                                                      "0", tamano + "x24", "-nolisten", "tcp"});
+                                                                      "0", tamano + "x" + std::to_string(profundidad),
+                                                                      "-nolisten", "tcp"});
         const std::string numero = servidor->linea(10s);
         if (numero.empty()) {
             falta = "Xvfb did not start";
@@ -85,6 +89,58 @@ struct Escritorio {
                 kill(p->pid(), SIGTERM);
                 p->fin(2s);
             }
+    }
+};
+
+// The last line a program wrote in its log, after ": ", or nothing.
+inline std::string ultima_linea(const std::string& ruta) {
+    std::ifstream log(ruta);
+    std::string ultima;
+    for (std::string l; std::getline(log, l);)
+        if (!l.empty()) ultima = l;
+    return ultima.empty() ? "" : ": " + ultima;
+}
+
+// weston on an X server of the test's own, in a window of the server's whole size, its socket in
+// a runtime folder of its own (made 0700, as a login makes it); `falta` says why there is none.
+// A client takes `entorno` into its environment.
+struct Weston {
+    Carpeta sesion;
+    std::unique_ptr<Proceso> compositor;
+    std::vector<std::pair<std::string, std::string>> entorno;
+    std::string falta;
+
+    explicit Weston(const Escritorio& escritorio) {
+        const auto weston = en_path("weston");
+        if (!weston) {
+            falta = "weston is needed (Debian package weston)";
+            return;
+        }
+        const std::string socket = "wayland-trusquelo", xdg = sesion.ruta;
+        const size_t x = escritorio.tamano.find('x');
+        // Its log goes beside the socket, out of the test's output; never idle, so that it never
+        // blanks the screen under a long test.
+        compositor = std::make_unique<Proceso>(
+            std::vector<std::string>{*weston, "--backend=x11-backend.so", "--use-pixman", "--socket=" + socket,
+                                     "--idle-time=0", "--width=" + escritorio.tamano.substr(0, x),
+                                     "--height=" + escritorio.tamano.substr(x + 1), "--log=" + xdg + "/weston.log"},
+            std::vector<std::pair<std::string, std::string>>{{"DISPLAY", escritorio.pantalla}, {"XDG_RUNTIME_DIR", xdg}});
+        // A client may connect as soon as the socket is there: it is served once weston is set up.
+        for (auto hasta = Proceso::Reloj::now() + 10s; access((xdg + "/" + socket).c_str(), F_OK) != 0;) {
+            if (compositor->fin(0ms) != -1) compositor.reset();  // ended: nothing left to stop
+            if (!compositor || Proceso::Reloj::now() > hasta) {
+                falta = "weston did not start" + ultima_linea(xdg + "/weston.log");
+                return;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        entorno = {{"WAYLAND_DISPLAY", socket}, {"XDG_RUNTIME_DIR", xdg}};
+    }
+    ~Weston() {
+        if (compositor && compositor->pid() > 0) {
+            kill(compositor->pid(), SIGTERM);
+            compositor->fin(2s);
+        }
     }
 };
 
