@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include "platform/color.h"
@@ -8,12 +9,18 @@
 typedef struct _TTF_Font TTF_Font;
 using Font = TTF_Font;
 
-// An open font from a cache keyed by (path, size); the file is opened once. A font that cannot
-// be opened (missing, unreadable, not a regular file) ends the program with a message naming
-// the file and why; so does a damaged one (cut short, its letters drawing nothing), which SDL_ttf
-// would open and draw blank. Each file is looked at once, whatever the sizes it is opened at.
+// An open font from a cache keyed by (path, size). Each file is read once, whole, and every size
+// is opened from those bytes: a font changed or cut on disk while the game runs is not seen. A
+// font that cannot be opened (missing, unreadable, not a regular file, larger than any font) ends
+// the program with a line naming the file and why; so does a damaged one, which SDL_ttf would
+// open and draw with letters missing: a table past the end of the file, or at the size asked, as
+// the game draws it, a letter of letras_comprobadas() missing, drawing nothing, or drawn away
+// from its outline (its hinting damaged).
 Font* abrir_fuente(const std::string& path, int size);
+// Closes every font and forgets the files read.
 void cerrar_fuentes();
+// The letters each font is checked for at each size: every one the game's texts may hold.
+std::u32string_view letras_comprobadas();
 // Anti-aliased UTF-8 text with per-pixel alpha and no background. An empty text gives an
 // empty transparent surface of the font's height.
 Surface render_text(Font* f, const std::string& utf8, Color c);
