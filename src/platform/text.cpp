@@ -266,8 +266,9 @@ FuenteAbierta abrir_de(const std::string& path, const std::vector<unsigned char>
     return f;
 }
 
-// Reads the file once and looks at it whole: its tables within the file, and the sample's letters,
-// unhinted, each in it and drawing something. The outlines stay open for the letters' checks.
+// Reads the file once and looks at it whole: its tables within it and matching their checksums,
+// and the sample's letters, unhinted, each in it and drawing something. The font opened for that
+// stays, unhinted, for the letters' checks at the game's sizes.
 ArchivoFuente& archivo_leido(const std::string& path) {
     if (const auto it = archivos().find(path); it != archivos().end()) return it->second;
     ArchivoFuente a{leer_fuente(path), nullptr, PUNTOS_MUESTRA};
