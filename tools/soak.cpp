@@ -18,7 +18,7 @@
 #include "platform/hash.h"
 #include "platform/random.h"
 #include "platform/salida.h"
-#include "soak.h"
+#include "soak_partes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
-#include "soak.h"
+#include "soak_partes.h"
 
 namespace soak {
 

@@ -12,7 +12,7 @@
 #include "modelo/config.h"
 #include "modelo/estado.h"
 #include "platform/events.h"
-#include "soak.h"
+#include "soak_partes.h"
 
 namespace soak {
 

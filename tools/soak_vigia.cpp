@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "soak.h"
+#include "soak_partes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
