@@ -1,22 +1,23 @@
 #pragma once
-// Silent sound files for the tests that load music or sounds through the mixer. The name carries
-// the process id, so that test binaries running at once never share a file.
-#include <unistd.h>
+// Silent sound files for the tests that load music or sounds through the mixer, in a folder of
+// the test program's own: gone at its end, or at the next start of one if it was killed.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include "carpeta.h"
 
 // A short stereo 16-bit WAV of silence, which the mixer loads whole or streams.
 inline std::string wav_mudo(const std::string& nombre, uint32_t frames = 4410) {
-    const auto ruta = std::filesystem::temp_directory_path() /
-                      ("trusquelo_" + nombre + "_" + std::to_string(getpid()) + ".wav");
+    static const Carpeta carpeta;
+    const auto ruta = carpeta.ruta / (nombre + ".wav");
     auto le = [](std::FILE* f, uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) std::fputc(int((v >> (8 * i)) & 0xFF), f);
     };
     const uint32_t datos = frames * 4;
     std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    if (!f) return ruta.string();  // the loader then says the file is missing
     std::fputs("RIFF", f);
     le(f, 36 + datos, 4);
     std::fputs("WAVEfmt ", f);
