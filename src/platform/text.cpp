@@ -25,8 +25,6 @@ struct ArchivoFuente {
 };
 // A font as the game draws with it, and the letters found drawn whole in it.
 struct FuenteJuego {
-    std::string path;
-    int puntos;
     ArchivoFuente* archivo;
     FuenteAbierta dibuja;
     std::set<char32_t> bien;
@@ -35,12 +33,14 @@ std::map<std::string, ArchivoFuente>& archivos() {
     static std::map<std::string, ArchivoFuente> a;
     return a;
 }
-std::map<std::pair<std::string, int>, FuenteJuego>& cache() {
-    static std::map<std::pair<std::string, int>, FuenteJuego> c;
+using Cache = std::map<std::pair<std::string, int>, FuenteJuego>;  // by file and size
+Cache& cache() {
+    static Cache c;
     return c;
 }
-std::map<const TTF_Font*, FuenteJuego*>& por_fuente() {
-    static std::map<const TTF_Font*, FuenteJuego*> f;
+// The cache's entry of each font the game draws with.
+std::map<const TTF_Font*, Cache::iterator>& por_fuente() {
+    static std::map<const TTF_Font*, Cache::iterator> f;
     return f;
 }
 
@@ -53,28 +53,21 @@ std::string demasiado_grande(const std::string& cuanto) {
            " MiB)";
 }
 
-// The whole file, within the bound; the size told before reading is only a guess (the file may
-// be growing), the bound holds for what is read.
+// The whole file, within the bound: a regular file, read for the size it had when opened.
 std::vector<unsigned char> leer_fuente(const std::string& path) {
     Datos datos;
     if (const std::string por_que = abrir_datos(path, datos); !por_que.empty())
         fallo_fatal("cannot open font " + path, por_que);
     const int64_t tam = SDL_RWsize(datos.get());
     if (tam > MAYOR_FUENTE) fallo_fatal("cannot open font " + path, demasiado_grande(std::to_string(tam)));
-    // One byte more than told, for the read that finds the end.
-    std::vector<unsigned char> bytes(size_t(std::max<int64_t>(tam, 0)) + 1);
+    std::vector<unsigned char> bytes(size_t(std::max<int64_t>(tam, 0)));
     size_t leidos = 0;
-    for (;;) {
-        if (leidos == bytes.size()) {
-            if (leidos > size_t(MAYOR_FUENTE))
-                fallo_fatal("cannot open font " + path, demasiado_grande("over " + std::to_string(MAYOR_FUENTE)));
-            bytes.resize(std::min(bytes.size() * 2, size_t(MAYOR_FUENTE) + 1));
-        }
+    while (leidos < bytes.size()) {
         SDL_ClearError();
         const size_t n = SDL_RWread(datos.get(), bytes.data() + leidos, 1, bytes.size() - leidos);
         if (n == 0) {
             if (*SDL_GetError()) fallo_fatal("cannot read font " + path, SDL_GetError());
-            break;
+            break;  // cut short meanwhile: the tables' check tells
         }
         leidos += n;
     }
@@ -292,12 +285,11 @@ ArchivoFuente& archivo_leido(const std::string& path) {
 constexpr int DESVIO_CAJA = 3;          // pixels; the game's fonts keep within 2 at any size
 constexpr double TINTA_APARTADA = 0.1;  // of a letter's solid ink; theirs within 0.04
 
-std::string letra_mal_dibujada(FuenteJuego& j, char32_t c) {
+std::string letra_mal_dibujada(FuenteJuego& j, int puntos, char32_t c) {
     ArchivoFuente& a = *j.archivo;
-    if (a.puntos != j.puntos) {
-        if (TTF_SetFontSize(a.contorno.get(), j.puntos) != 0)
-            return "it cannot be drawn: " + std::string(TTF_GetError());
-        a.puntos = j.puntos;
+    if (a.puntos != puntos) {
+        if (TTF_SetFontSize(a.contorno.get(), puntos) != 0) return "it cannot be drawn: " + std::string(TTF_GetError());
+        a.puntos = puntos;
     }
     Dibujo o, d;
     if (std::string dano = dibujar(a.contorno.get(), c, o); !dano.empty()) return dano;
@@ -315,12 +307,13 @@ std::string letra_mal_dibujada(FuenteJuego& j, char32_t c) {
 void comprobar_letras(Font* f, std::string_view utf8) {
     const auto it = por_fuente().find(f);
     if (it == por_fuente().end()) return;
-    FuenteJuego& j = *it->second;
+    const auto& [path, puntos] = it->second->first;
+    FuenteJuego& j = it->second->second;
     for (size_t i = 0; i < utf8.size();) {
         const char32_t c = siguiente_letra(utf8, i);
         if (c == NO_LETRA || j.bien.count(c)) continue;
-        if (const std::string dano = letra_mal_dibujada(j, c); !dano.empty())
-            fallo_fatal("damaged font " + j.path, "at " + std::to_string(j.puntos) + " points, " + dano);
+        if (const std::string dano = letra_mal_dibujada(j, puntos, c); !dano.empty())
+            fallo_fatal("damaged font " + path, "at " + std::to_string(puntos) + " points, " + dano);
         j.bien.insert(c);
     }
 }
@@ -334,9 +327,10 @@ Font* abrir_fuente(const std::string& path, int size) {
     if (it != cache().end()) return it->second.dibuja.get();
     if (!TTF_WasInit() && TTF_Init() != 0) fallo_fatal("font renderer", TTF_GetError());
     ArchivoFuente& a = archivo_leido(path);
-    FuenteJuego& j = cache().emplace(key, FuenteJuego{path, size, &a, abrir_de(path, a.bytes, size), {}}).first->second;
-    por_fuente().emplace(j.dibuja.get(), &j);
-    return j.dibuja.get();
+    const auto entrada = cache().emplace(key, FuenteJuego{&a, abrir_de(path, a.bytes, size), {}}).first;
+    TTF_Font* f = entrada->second.dibuja.get();
+    por_fuente().emplace(f, entrada);
+    return f;
 }
 
 void cerrar_fuentes() {
@@ -367,11 +361,9 @@ Surface render_text(Font* f, const std::string& utf8, Color c) {
 std::vector<std::string> utf8_letras(const std::string& s) {
     std::vector<std::string> out;
     for (size_t i = 0; i < s.size();) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-        if (i + n > s.size()) n = s.size() - i;
-        out.push_back(s.substr(i, n));
-        i += n;
+        const size_t desde = i;
+        siguiente_letra(s, i);
+        out.push_back(s.substr(desde, i - desde));
     }
     return out;
 }

@@ -28,5 +28,6 @@ std::u32string_view letras_comprobadas();
 Surface render_text(Font* f, const std::string& utf8, Color c);
 int font_height(Font* f);
 std::pair<int, int> text_size(Font* f, const std::string& utf8);
-// Splits UTF-8 text into code points, each as its own string.
+// Splits UTF-8 text into code points, each as its own string; a byte that begins no whole letter
+// is one of its own.
 std::vector<std::string> utf8_letras(const std::string& utf8);

@@ -46,6 +46,15 @@ inline bool con_gestor(const std::string& pantalla) {
     return hay;
 }
 
+// Asks a server the test started to go, and waits a little for it: an X server then takes its
+// lock and socket files with it.
+inline void parar(const std::unique_ptr<Proceso>& p) {
+    if (p && p->pid() > 0) {
+        kill(p->pid(), SIGTERM);
+        p->fin(2s);
+    }
+}
+
 // An X server of the test's own, of `tamano` (WxH) and `profundidad` bits a pixel, with openbox
 // as its window manager or with none; `falta` says why there is none.
 struct Escritorio {
@@ -83,12 +92,8 @@ struct Escritorio {
         }
     }
     ~Escritorio() {
-        // Asked to go, the server takes its lock and socket files with it.
-        for (Proceso* p : {gestor.get(), servidor.get()})
-            if (p && p->pid() > 0) {
-                kill(p->pid(), SIGTERM);
-                p->fin(2s);
-            }
+        parar(gestor);
+        parar(servidor);
     }
 };
 
@@ -136,12 +141,7 @@ struct Weston {
         }
         entorno = {{"WAYLAND_DISPLAY", socket}, {"XDG_RUNTIME_DIR", xdg}};
     }
-    ~Weston() {
-        if (compositor && compositor->pid() > 0) {
-            kill(compositor->pid(), SIGTERM);
-            compositor->fin(2s);
-        }
-    }
+    ~Weston() { parar(compositor); }
 };
 
 }  // namespace escritorio_x
